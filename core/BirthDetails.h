@@ -1,0 +1,44 @@
+// What the user enters on the main window, and the two rules that guard it: the key filter every
+// character typed into a name box passes through, and the check run on each request for a sign.
+// Both are plain functions that say what should happen; the main window carries it out.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zuduze {
+
+struct BirthDetails {
+    std::string FirstName, MiddleName, LastName;
+    int DayIndex = 0;     // 0..30, the day of the month minus one
+    int MonthIndex = 0;   // 0 (January) .. 11 (December)
+    std::string YearText; // "1900" .. "2099"
+};
+
+enum class MessageKind { Plain, Information };
+enum class FocusTarget { None, FirstName, LastName };
+
+struct ValidationFailure {
+    std::string Message;
+    MessageKind Kind;
+    FocusTarget Focus;
+};
+
+// Empty when the details may go on to the calendar.
+std::optional<ValidationFailure> ValidateBirthDetails(const BirthDetails& details);
+
+// code: the 8-bit character code of a typed key. The result is the code to insert (0: nothing)
+// and whether the key was refused, in which case the user is told to type letters only.
+struct FilteredKey {
+    int code;
+    bool refused;
+};
+FilteredKey FilterNameKey(int code);
+
+// Gregorian rule; text that is not a whole number is no leap year.
+bool IsLeapYear(std::string_view yearText);
+
+inline constexpr std::string_view kOnlyAlphabetMessage = "Please Enter Only Alphabet";
+
+} // namespace zuduze

@@ -1,0 +1,32 @@
+// The thirteen tree signs and everything the program knows of them: one constant record per sign,
+// compiled in. The sign window shows a record; the report reprints what the sign window shows.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace zuduze {
+
+// In calendar order, Birch spanning the turn of the year.
+enum class TreeSign { Birch, Rowan, Ash, Alder, Willow, Hawthorn, Oak, Holly, Hazel, Vine, Ivy, Reed, Elder };
+
+inline constexpr std::size_t kTreeSignCount = 13;
+
+struct SignRecord {
+    std::string_view Title;
+    int PictureIndex; // 1..13 into the picture list, which is alphabetical with Elder last
+    std::string_view RulingPlanet, RulingDeity, RulingAnimal, OghamTerm, LuckyColor, LuckyMonth,
+        LuckyLetter, LuckyGemStone, LuckyFlower, Class, Polarity, FamousPeople, Characteristics;
+};
+
+struct SignTable {
+    std::array<SignRecord, kTreeSignCount> records;
+    constexpr const SignRecord& operator[](TreeSign sign) const {
+        return records[static_cast<std::size_t>(sign)];
+    }
+};
+
+extern const SignTable SignCatalogue;
+
+} // namespace zuduze

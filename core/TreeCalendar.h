@@ -1,0 +1,14 @@
+// The thirteen lunar months of the tree calendar: which sign a day and month belong to.
+#pragma once
+
+#include "SignCatalogue.h"
+
+#include <optional>
+
+namespace zuduze {
+
+// MonthIndex 0..11, DayIndex 0..30. None for the days no year has (31 April, 30 February...)
+// and for indices out of range. The year plays no part: 29 February is always Ash.
+std::optional<TreeSign> SignForDate(int MonthIndex, int DayIndex);
+
+} // namespace zuduze
