@@ -1,0 +1,15 @@
+#include "Application.h"
+#include "Look.h"
+#include "QtWindowServices.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(zuduze::ProgramIcon());
+    zuduze::QtWindowServices services;
+    zuduze::Application application(services);
+    if (!application.StartApplication())
+        return 0;
+    return QApplication::exec();
+}

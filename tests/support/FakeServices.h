@@ -1,0 +1,74 @@
+// A recording stand-in for the window services: answers message boxes and dialogs from a
+// script, keeps settings in memory, and remembers every message and address, so that no test
+// blocks on a modal box, opens a browser or touches the real settings store.
+#pragma once
+
+#include "WindowServices.h"
+
+#include <QDate>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QList>
+#include <QWidget>
+#include <deque>
+#include <functional>
+
+namespace zuduze::test {
+
+struct ShownMessage {
+    QString text;
+    MessageIcon icon;
+    MessageButtons buttons;
+    QString title;
+    QPointer<QWidget> owner;
+    QWidget* focusWhenShown; // where the keyboard focus stood while the box was up
+};
+
+struct OpenedAddress {
+    QUrl address;
+    QPointer<QWidget> owner;
+};
+
+class FakeServices final : public WindowServices {
+public:
+    // Scripted answers, used in order; Yes/No boxes answer No when the script is empty.
+    std::deque<MessageAnswer> answers;
+    QList<ShownMessage> messages;
+    QList<OpenedAddress> opened;
+    QMap<QString, QString> settings; // "Section/Entry" -> value
+    bool settingsWritable = true;
+    QDate today{2026, 12, 13};
+    std::deque<double> randoms; // values for Random(); 0.5 when empty
+    bool previousInstance = false;
+    QString exeName = QStringLiteral("zuduze-ridavaviz");
+    // Save dialog: the name the user "types"; empty means cancel.
+    std::deque<QString> saveFileNames;
+    QList<SaveDialogOptions> saveDialogs;
+    // Print dialog: called with the printer to set up; return false to cancel.
+    std::function<bool(QPrinter&, bool hasSelection)> printerChoice;
+    QList<bool> printDialogs; // hasSelection of each print dialog shown
+    QList<int> endedWith;     // exit codes passed to EndProcess
+    // Runs while a message box is "up", before it answers.
+    std::function<void(const ShownMessage&)> onMessage;
+
+    MessageAnswer ShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
+                              MessageButtons buttons, const QString& title) override;
+    QString GetSetting(const QString& section, const QString& entry) override;
+    bool SaveSetting(const QString& section, const QString& entry, const QString& value) override;
+    QDate Today() override { return today; }
+    double Random() override;
+    void OpenAddress(const QUrl& address, QWidget* owner) override;
+    bool PreviousInstance() override { return previousInstance; }
+    QString ExeName() override { return exeName; }
+    QString AskSaveFileName(QWidget* owner, const SaveDialogOptions& options) override;
+    bool AskPrinter(QWidget* owner, QPrinter& printer, bool hasSelection) override;
+    void EndProcess(int exitCode) override { endedWith.append(exitCode); }
+
+    QStringList MessageTexts() const;
+    QStringList OpenedAddresses() const;
+};
+
+} // namespace zuduze::test

@@ -1,0 +1,13 @@
+// Click handling for labels and other widgets that have no click signal of their own.
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace zuduze {
+
+// Runs `action` when the left mouse button is pressed and released over `widget`.
+void OnClick(QWidget* widget, std::function<void()> action);
+
+} // namespace zuduze

@@ -1,0 +1,41 @@
+#include "WebLinks.h"
+
+#include "WindowServices.h"
+
+#ifndef ZUDUZE_MAKER_ENDPOINT
+#error "ZUDUZE_MAKER_ENDPOINT is set by the build"
+#endif
+
+namespace zuduze {
+
+QString MakerEndpoint() { return QStringLiteral(ZUDUZE_MAKER_ENDPOINT); }
+
+QString MakerHost() { return QUrl(MakerEndpoint()).host(); }
+
+QUrl PageAddress(WebPage page) {
+    const char* key = "";
+    switch (page) {
+    case WebPage::Home: key = "home-page"; break;
+    case WebPage::Help: key = "help-web-page"; break;
+    case WebPage::Download: key = "download-web-page"; break;
+    case WebPage::Donate: key = "donate"; break;
+    case WebPage::CoBrand: key = "co-brand"; break;
+    case WebPage::FullBrand: key = "fully-branded"; break;
+    case WebPage::ProductFamily: key = "starwick"; break;
+    }
+    return QUrl(MakerEndpoint() + QStringLiteral("/rez.php?page=") + QLatin1String(key));
+}
+
+static void Open(WindowServices& services, WebPage page) {
+    services.OpenAddress(PageAddress(page), nullptr);
+}
+
+void OpenHomePage(WindowServices& services) { Open(services, WebPage::Home); }
+void OpenHelpPage(WindowServices& services) { Open(services, WebPage::Help); }
+void OpenDownloadPage(WindowServices& services) { Open(services, WebPage::Download); }
+void OpenDonatePage(WindowServices& services) { Open(services, WebPage::Donate); }
+void OpenCoBrandPage(WindowServices& services) { Open(services, WebPage::CoBrand); }
+void OpenFullBrandPage(WindowServices& services) { Open(services, WebPage::FullBrand); }
+void OpenProductFamilyPage(WindowServices& services) { Open(services, WebPage::ProductFamily); }
+
+} // namespace zuduze

@@ -1,0 +1,115 @@
+#include "frmDisplay.h"
+
+#include "Clickable.h"
+#include "Forms.h"
+#include "Look.h"
+#include "PromoTexts.h"
+#include "SignCatalogue.h"
+#include "WebLinks.h"
+#include "frmMain.h"
+#include "ui_frmDisplay.h"
+
+#include <QCloseEvent>
+#include <array>
+
+namespace zuduze {
+
+namespace {
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QString PicturePath(int pictureIndex) {
+    static constexpr std::array<const char*, kPictureCount> kNames{
+        "alder", "ash", "birch", "hawthorn", "hazel", "holly", "ivy",
+        "oak",   "reed", "rowan", "vine", "willow", "elder"};
+    if (pictureIndex < 1 || pictureIndex > kPictureCount)
+        return {};
+    return QStringLiteral(":/trees/%1.jpg").arg(QLatin1String(kNames[pictureIndex - 1]));
+}
+
+frmDisplay::frmDisplay(Forms& forms) : QMainWindow(nullptr), forms_(forms), ui_(new Ui::frmDisplay) {
+    ui_->setupUi(this);
+    setWindowIcon(ProgramIcon());
+    ui_->centralwidget->setFixedSize(746, 521);
+    MakeFixedWindow(this);
+
+    ui_->Label61->setText(promo::ForumBanner());
+    ui_->lblCobrand->setText(promo::CoBrandOffer());
+    FitLabelsToText(ui_->centralwidget);
+
+    WindowServices& services = forms_.Services();
+    connect(ui_->Command1, &QPushButton::clicked, this, &frmDisplay::Command1_Click);
+    connect(ui_->mnuPrint, &QAction::triggered, this, &frmDisplay::Command1_Click);
+    connect(ui_->cmdBack, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);
+    connect(ui_->mnuBack, &QAction::triggered, this, &frmDisplay::cmdBack_Click);
+    connect(ui_->mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(ui_->mnuAbout, &QAction::triggered, this, [this] { forms_.ShowAbout(this); });
+    connect(ui_->mnuOnline, &QAction::triggered, this, [&services] { OpenHelpPage(services); });
+    connect(ui_->mnuVisit, &QAction::triggered, this, [&services] { OpenHomePage(services); });
+    connect(ui_->mnuUpdate, &QAction::triggered, this, [&services] { OpenDownloadPage(services); });
+    connect(ui_->mnuDonate, &QAction::triggered, this, [&services] { OpenDonatePage(services); });
+    connect(ui_->mnumakemoney, &QAction::triggered, this,
+            [&services] { OpenFullBrandPage(services); });
+    OnClick(ui_->Label61, [&services] { OpenHomePage(services); });
+    OnClick(ui_->lblCobrand, [&services] { OpenCoBrandPage(services); });
+}
+
+frmDisplay::~frmDisplay() { delete ui_; }
+
+void frmDisplay::SetTitle(std::string_view title) {
+    ui_->lblName->setText(FromView(title));
+    FitLabelToText(ui_->lblName);
+}
+
+void frmDisplay::SetPicture(int pictureIndex) {
+    ui_->picZuduze->setPixmap(QPixmap(PicturePath(pictureIndex)));
+}
+
+void frmDisplay::FillSignWindow(const SignRecord& record) {
+    const std::pair<QLabel*, std::string_view> values[] = {
+        {ui_->lblRullingPlanet, record.RulingPlanet},   {ui_->lblRullingDeity, record.RulingDeity},
+        {ui_->lblRullingAnimal, record.RulingAnimal},   {ui_->lblOghamTerm, record.OghamTerm},
+        {ui_->lblLuckyColor, record.LuckyColor},        {ui_->lblLuckyMonth, record.LuckyMonth},
+        {ui_->lblLuckyLetter, record.LuckyLetter},      {ui_->lblLuckyGemStone, record.LuckyGemStone},
+        {ui_->lblLuckyFlower, record.LuckyFlower},      {ui_->lblClass, record.Class},
+        {ui_->lblPolarity, record.Polarity},            {ui_->lblFamousPersonBorn, record.FamousPeople},
+    };
+    for (const auto& [label, value] : values) {
+        label->setText(FromView(value));
+        FitLabelToText(label);
+    }
+    ui_->txtCharacterstic->setPlainText(FromView(record.Characteristics));
+    ui_->picZuduze->setAccessibleDescription(ui_->lblName->text());
+}
+
+void frmDisplay::ShowCentredFirstTime() {
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        CentreOnScreen(this);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmDisplay::Command1_Click() { forms_.ShowReport(this); }
+
+void frmDisplay::cmdBack_Click() {
+    hide();
+    forms_.HideExitScreen();
+    frmMain& main = forms_.Main();
+    main.show();
+    main.raise();
+    main.activateWindow();
+}
+
+void frmDisplay::closeEvent(QCloseEvent* event) {
+    forms_.ShowExitScreen();
+    event->accept();
+}
+
+} // namespace zuduze

@@ -1,0 +1,49 @@
+// The sign window: one tree sign's title, picture and thirteen attributes. The main window
+// writes into it; the report window reads its controls back, so their names are an interface.
+#pragma once
+
+#include <QMainWindow>
+#include <string_view>
+
+namespace Ui {
+class frmDisplay;
+}
+
+namespace zuduze {
+
+class Forms;
+struct SignRecord;
+
+class frmDisplay : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmDisplay(Forms& forms);
+    ~frmDisplay() override;
+
+    Ui::frmDisplay& ui() { return *ui_; }
+
+    void SetTitle(std::string_view title);
+    // `pictureIndex` counts from 1 in the picture list's order.
+    void SetPicture(int pictureIndex);
+    // Writes the thirteen display values, leaving title and picture alone.
+    void FillSignWindow(const SignRecord& record);
+    // Shows the window, centred on the screen the first time.
+    void ShowCentredFirstTime();
+
+    void Command1_Click();
+    void cmdBack_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Forms& forms_;
+    Ui::frmDisplay* ui_;
+    bool shownBefore_ = false;
+};
+
+// The picture list, in its order: alphabetical with Elder last.
+inline constexpr int kPictureCount = 13;
+QString PicturePath(int pictureIndex);
+
+} // namespace zuduze
