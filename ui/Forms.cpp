@@ -1,7 +1,9 @@
 #include "Forms.h"
 
+#include "frmAbout.h"
 #include "frmDisplay.h"
 #include "frmMain.h"
+#include "frmSave.h"
 
 namespace zuduze {
 
@@ -47,9 +49,15 @@ void Forms::ShowExitScreen() {
 
 void Forms::HideExitScreen() { ExitScreen().hide(); }
 
-void Forms::ShowReport(QWidget*) {}
+void Forms::ShowReport(QWidget* owner) {
+    frmSave report(*this, owner);
+    report.exec();
+}
 
-void Forms::ShowAbout(QWidget*) {}
+void Forms::ShowAbout(QWidget* owner) {
+    frmAbout about(*this, owner);
+    about.exec();
+}
 
 std::vector<QWidget*> Forms::Existing() const {
     std::vector<QWidget*> windows;

@@ -1,0 +1,7 @@
+#include "frmAbout.h"
+
+namespace zuduze {
+
+frmAbout::frmAbout(Forms&, QWidget* owner) : QDialog(owner) {}
+
+} // namespace zuduze
