@@ -60,10 +60,14 @@ frmDisplay::frmDisplay(Forms& forms) : QMainWindow(nullptr), forms_(forms), ui_(
 
 frmDisplay::~frmDisplay() { delete ui_; }
 
-void frmDisplay::SetTitle(std::string_view title) {
-    ui_->lblName->setText(FromView(title));
-    FitLabelToText(ui_->lblName);
+// A screen reader announces a value together with what it is: "Lucky Color: White".
+static void ShowValue(QLabel* label, const QString& value) {
+    label->setText(value);
+    label->setAccessibleName(label->accessibleDescription() + QStringLiteral(": ") + value);
+    FitLabelToText(label);
 }
+
+void frmDisplay::SetTitle(std::string_view title) { ShowValue(ui_->lblName, FromView(title)); }
 
 void frmDisplay::SetPicture(int pictureIndex) {
     ui_->picZuduze->setPixmap(QPixmap(PicturePath(pictureIndex)));
@@ -78,10 +82,8 @@ void frmDisplay::FillSignWindow(const SignRecord& record) {
         {ui_->lblLuckyFlower, record.LuckyFlower},      {ui_->lblClass, record.Class},
         {ui_->lblPolarity, record.Polarity},            {ui_->lblFamousPersonBorn, record.FamousPeople},
     };
-    for (const auto& [label, value] : values) {
-        label->setText(FromView(value));
-        FitLabelToText(label);
-    }
+    for (const auto& [label, value] : values)
+        ShowValue(label, FromView(value));
     ui_->txtCharacterstic->setPlainText(FromView(record.Characteristics));
     ui_->picZuduze->setAccessibleDescription(ui_->lblName->text());
 }

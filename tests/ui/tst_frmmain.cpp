@@ -281,6 +281,11 @@ void TestFrmMain::signWindowShowsEveryItem() {
     QCOMPARE(ui.lblPolarity->text(), Q(record.Polarity));
     QCOMPARE(ui.lblFamousPersonBorn->text(), Q(record.FamousPeople));
     QCOMPARE(ui.txtCharacterstic->toPlainText(), Q(record.Characteristics));
+    // Read out by a screen reader with what each value is.
+    QCOMPARE(ui.lblLuckyColor->accessibleName(), "Lucky Color: " + Q(record.LuckyColor));
+    QCOMPARE(ui.lblName->accessibleName(), "Your sign: " + Q(record.Title));
+    QCOMPARE(ui.lblFamousPersonBorn->accessibleName(),
+             "Some Famous People born under this Sign: " + Q(record.FamousPeople));
     QCOMPARE(ui.txtCharacterstic->verticalScrollBar()->value(), 0);
     QVERIFY(ui.txtCharacterstic->isReadOnly());
     QCOMPARE(forms->Display().windowTitle(), QString("Orvath Zuduze Ridavaviz  v2.05"));
