@@ -1,0 +1,210 @@
+"""Drives the built program in the private desktop of run-session: starts it with its own home
+and runtime folders, presses keys and clicks with xdotool, and reads the windows back through
+AT-SPI, the way a screen reader sees them. A fake browser records every address opened."""
+
+import os
+import shutil
+import signal
+import stat
+import subprocess
+import tempfile
+import time
+
+import pyatspi
+
+PROGRAM = os.environ.get("ZUDUZE_PROGRAM", "")
+APP_TITLE = "Orvath Zuduze Ridavaviz"
+
+
+def wait_until(predicate, timeout=15.0, what="a condition"):
+    """Polls `predicate` until it returns something true; AT-SPI may fail while windows change."""
+    deadline = time.monotonic() + timeout
+    last_error = None
+    while True:
+        try:
+            result = predicate()
+            if result:
+                return result
+        except Exception as error:  # the tree changed under us: look again
+            last_error = error
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}" + (f" ({last_error})" if last_error else ""))
+        time.sleep(0.05)
+
+
+def role(acc):
+    return acc.getRoleName()
+
+
+def text_of(acc):
+    """The text a control holds (text boxes), else its name (labels, buttons)."""
+    try:
+        return acc.queryText().getText(0, -1)
+    except NotImplementedError:
+        return acc.name
+
+
+def is_showing(acc):
+    return acc.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def is_focused(acc):
+    return acc.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def descendants(acc, skip_lists=True):
+    """Every control under `acc`, depth first; the long item lists of drop-down lists are skipped."""
+    for i in range(acc.childCount):
+        child = acc.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        if skip_lists and role(child) == "list" and role(acc) == "combo box":
+            continue
+        yield from descendants(child, skip_lists)
+
+
+def find(root, role_name=None, name=None, name_starts=None):
+    for acc in descendants(root):
+        if role_name and role(acc) != role_name:
+            continue
+        if name is not None and acc.name != name:
+            continue
+        if name_starts is not None and not acc.name.startswith(name_starts):
+            continue
+        return acc
+    return None
+
+
+def find_all(root, role_name):
+    return [acc for acc in descendants(root) if role(acc) == role_name]
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def key(*keys):
+    xdotool("key", "--clearmodifiers", *keys)
+
+
+def press(key_name, times):
+    if times > 0:
+        xdotool("key", "--clearmodifiers", "--delay", "5", "--repeat", str(times), key_name)
+
+
+def type_text(text):
+    xdotool("type", "--clearmodifiers", "--delay", "30", text)
+
+
+def click(acc, button=1):
+    extents = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x = extents.x + extents.width // 2
+    y = extents.y + extents.height // 2
+    xdotool("mousemove", "--sync", str(x), str(y), "click", str(button))
+
+
+class Program:
+    """One run of the program with a home, a runtime folder and a browser of its own."""
+
+    def __init__(self, home=None, runtime=None):
+        self.home = home or tempfile.mkdtemp(prefix="zuduze-home.")
+        self.runtime = runtime or tempfile.mkdtemp(prefix="zuduze-run.")
+        os.chmod(self.runtime, 0o700)
+        self.browser_log = os.path.join(self.home, "browser.log")
+        self.bin = os.path.join(self.home, "bin")
+        os.makedirs(self.bin, exist_ok=True)
+        browser = os.path.join(self.bin, "xdg-open")
+        with open(browser, "w") as f:
+            f.write('#!/bin/sh\nprintf "%s\\n" "$1" >> "' + self.browser_log + '"\n')
+        os.chmod(browser, stat.S_IRWXU)
+        self.process = None
+
+    @property
+    def settings_file(self):
+        return os.path.join(self.home, ".config", "zuduze-ridavaviz", "zuduze-ridavaviz.conf")
+
+    def write_settings(self, duration):
+        os.makedirs(os.path.dirname(self.settings_file), exist_ok=True)
+        with open(self.settings_file, "w") as f:
+            f.write(f"[Settings]\nDuration={duration}\n")
+
+    def read_duration(self):
+        try:
+            with open(self.settings_file) as f:
+                for line in f:
+                    if line.startswith("Duration="):
+                        return line.strip().split("=", 1)[1]
+        except FileNotFoundError:
+            pass
+        return None
+
+    def start(self):
+        env = dict(os.environ)
+        env.update(HOME=self.home, XDG_RUNTIME_DIR=self.runtime,
+                   XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                   PATH=self.bin + os.pathsep + env.get("PATH", ""), BROWSER="")
+        env.pop("QT_QPA_PLATFORM", None)
+        self.process = subprocess.Popen([PROGRAM], env=env, stdin=subprocess.DEVNULL)
+        return self
+
+    def app(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            try:
+                if app is not None and app.get_process_id() == self.process.pid:
+                    return app
+            except Exception:
+                continue
+        return None
+
+    def windows(self):
+        app = self.app()
+        if app is None:
+            return []
+        return [w for w in (app.getChildAtIndex(i) for i in range(app.childCount))
+                if w is not None and is_showing(w)]
+
+    def window(self, name, timeout=15.0):
+        return wait_until(lambda: next((w for w in self.windows() if w.name == name), None),
+                          timeout, f"the window {name!r}")
+
+    def message(self, timeout=15.0):
+        """The message box that is up, as (box, its text)."""
+        def up():
+            for w in self.windows():
+                if role(w) in ("alert", "dialog") and w.name == APP_TITLE:
+                    labels = [text_of(a) for a in find_all(w, "label") if text_of(a)]
+                    if labels:
+                        return w, "\n".join(labels)
+            return None
+        return wait_until(up, timeout, "a message box")
+
+    def no_message(self, timeout=15.0):
+        wait_until(lambda: not any(role(w) in ("alert", "dialog") and w.name == APP_TITLE
+                                   for w in self.windows()), timeout, "the message box to close")
+
+    def opened(self):
+        try:
+            with open(self.browser_log) as f:
+                return [line.rstrip("\n") for line in f]
+        except FileNotFoundError:
+            return []
+
+    def wait_opened(self, count, timeout=15.0):
+        return wait_until(lambda: len(self.opened()) >= count and self.opened(), timeout,
+                          f"{count} addresses in the browser")
+
+    def wait_exit(self, timeout=15.0):
+        return self.process.wait(timeout)
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.send_signal(signal.SIGKILL)
+            self.process.wait(10)
+
+    def cleanup(self):
+        self.stop()
+        shutil.rmtree(self.home, ignore_errors=True)
+        shutil.rmtree(self.runtime, ignore_errors=True)
