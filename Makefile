@@ -1,7 +1,8 @@
-# The two commands of the README. Both install what is missing first.
+# The two commands of the README, and a few more. All install what is missing first.
 BUILD := build
+SANITIZE_BUILD := build-sanitize
 
-.PHONY: all build run test deps clean
+.PHONY: all build run test test-sanitize deps clean
 
 all: build
 
@@ -18,5 +19,16 @@ run: build
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure
 
+# The whole suite again, built under AddressSanitizer and UndefinedBehaviorSanitizer; any report
+# fails the run.
+test-sanitize: deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize
+	QT_QPA_PLATFORM=offscreen \
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer-suppressions.txt:print_suppressions=0 \
+	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)
