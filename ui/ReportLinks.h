@@ -1,0 +1,44 @@
+// The report's links. While hooked, every web address in the report box (http://, https://,
+// www.) becomes an anchor drawn as a link, also in text added later; a left click on one (or
+// Enter on it from the keyboard) opens it in the browser through the window services, with the
+// report window as owner. The report window hooks before it composes and unhooks when it closes.
+#pragma once
+
+#include <QMetaObject>
+#include <QPointer>
+
+class QTextBrowser;
+class QUrl;
+class QWidget;
+
+namespace zuduze {
+
+class WindowServices;
+
+class ReportLinks {
+public:
+    explicit ReportLinks(WindowServices& services) : services_(services) {}
+    ~ReportLinks() { UnhookLinks(); }
+    ReportLinks(const ReportLinks&) = delete;
+    ReportLinks& operator=(const ReportLinks&) = delete;
+
+    // Hooking again first undoes the earlier hook, so a click never opens an address twice.
+    void HookLinks(QTextBrowser& rtb, QWidget& window);
+    // Does nothing when not hooked. Links already made stay in the text but open nothing.
+    void UnhookLinks();
+
+    // Only http and https addresses are opened; any other address is ignored.
+    void OpenLink(const QUrl& address);
+
+private:
+    void MarkAddresses(int from, int length);
+
+    WindowServices& services_;
+    QPointer<QTextBrowser> rtb_;
+    QPointer<QWidget> window_;
+    QMetaObject::Connection contentsChanged_;
+    QMetaObject::Connection anchorClicked_;
+    bool marking_ = false;
+};
+
+} // namespace zuduze
