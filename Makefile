@@ -1,8 +1,9 @@
 # The two commands of the README, and a few more. All install what is missing first.
 BUILD := build
 SANITIZE_BUILD := build-sanitize
+RELEASE_BUILD := build-release
 
-.PHONY: all build run test test-sanitize deps clean
+.PHONY: all build run test test-sanitize package test-package deps clean
 
 all: build
 
@@ -30,5 +31,14 @@ test-sanitize: deps
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer-suppressions.txt:print_suppressions=0 \
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure
 
+# The Debian package, from a release build: $(RELEASE_BUILD)/zuduze-ridavaviz_<version>_<arch>.deb
+package: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release --target package
+
+# Installs that package on this machine, starts it from its menu entry, removes it (needs root).
+test-package: package
+	tests/package/run $(RELEASE_BUILD)/zuduze-ridavaviz_*.deb
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD)
