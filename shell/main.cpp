@@ -6,6 +6,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Ties the windows to the installed menu entry, so that the desktop shows its name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.orvath.ZuduzeRidavaviz"));
     QApplication::setWindowIcon(zuduze::ProgramIcon());
     zuduze::QtWindowServices services;
     zuduze::Application application(services);
