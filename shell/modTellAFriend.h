@@ -1,0 +1,41 @@
+// The refer-a-friend request of the exit screen. The screen copies its five boxes into a
+// ReferralDetails record and runs its own checks; SendReferral checks the record once more,
+// builds the request address on the maker's endpoint and hands it to the browser. Nothing is
+// sent by the program itself and nothing is stored.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace zuduze {
+
+class WindowServices;
+
+// What each box shows while the user has entered nothing.
+inline const QString kNamePlaceholder = QStringLiteral("Your Name");
+inline const QString kEmailPlaceholder = QStringLiteral("Your Email Address");
+inline const QString kMessagePlaceholder = QStringLiteral("Your Message");
+inline const QString kFriendNamePlaceholder = QStringLiteral("Friend's Name");
+inline const QString kFriendEmailPlaceholder = QStringLiteral("Friend's Email Address");
+
+struct ReferralDetails {
+    QString SenderName;
+    QString SenderEmail;
+    QString Message;
+    QString FriendName;
+    QString FriendEmail;
+    QString RequestAddress; // filled by SendReferral
+};
+
+// Removes leading and trailing blanks; tabs and line breaks stay.
+QString TrimBlanks(const QString& text);
+
+// Refuses the first value that is empty or still its placeholder, with its message in a box
+// owned by `owner`; otherwise fills RequestAddress and opens it.
+void SendReferral(ReferralDetails& details, WindowServices& services, QWidget* owner);
+
+// Hands RequestAddress to the browser, as the page openers do.
+void OpenReferralRequest(const ReferralDetails& details, WindowServices& services);
+
+} // namespace zuduze
