@@ -118,10 +118,10 @@ QString QtWindowServices::AskSaveFileName(QWidget* owner, const SaveDialogOption
 
 bool QtWindowServices::AskPrinter(QWidget* owner, QPrinter& printer, bool hasSelection) {
     QPrintDialog dialog(&printer, owner);
-    QAbstractPrintDialog::PrintDialogOptions options;
-    if (hasSelection)
-        options |= QAbstractPrintDialog::PrintSelection;
-    dialog.setOptions(options);
+    // Keeps printing to a file, the page size and collating; only the page range goes, since
+    // the selection alone decides what is printed.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
     dialog.setPrintRange(hasSelection ? QAbstractPrintDialog::Selection
                                       : QAbstractPrintDialog::AllPages);
     return dialog.exec() == QDialog::Accepted;

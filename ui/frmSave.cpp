@@ -32,15 +32,15 @@ void FitCentred(QLabel* label) {
     label->move(std::max(0, centre - label->width() / 2), label->y());
 }
 
-// Lays `document` out on the printer's pages with margins of 2 cm, as QTextDocument::print
-// does, but without the page numbers that print() adds: the report has no footer.
+// Lays `document` out on the printer's pages within margins of 2 cm and prints it page by page.
+// QTextDocument::print would add page numbers: the report has no footer of its own.
 void PrintDocument(const QTextDocument& document, QPrinter& printer) {
     std::unique_ptr<QTextDocument> copy(document.clone());
     copy->documentLayout()->setPaintDevice(&printer);
-    QTextFrameFormat frame = copy->rootFrame()->frameFormat();
-    frame.setMargin(2 / 2.54 * printer.logicalDpiY());
-    copy->rootFrame()->setFrameFormat(frame);
-    const QSizeF page(printer.width(), printer.height());
+    // The margins go round the page, not into the layout, which would scale them once more.
+    copy->setDocumentMargin(0);
+    const QPointF margin(2 / 2.54 * printer.logicalDpiX(), 2 / 2.54 * printer.logicalDpiY());
+    const QSizeF page(printer.width() - 2 * margin.x(), printer.height() - 2 * margin.y());
     copy->setPageSize(page);
 
     QPainter painter;
@@ -51,7 +51,7 @@ void PrintDocument(const QTextDocument& document, QPrinter& printer) {
             return;
         const QRectF view(QPointF(0, index * page.height()), page);
         painter.save();
-        painter.translate(0, -view.top());
+        painter.translate(margin - view.topLeft());
         copy->drawContents(&painter, view);
         painter.restore();
     }
