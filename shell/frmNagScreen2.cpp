@@ -22,7 +22,7 @@ namespace {
 // One blank before the version, unlike the working windows' captions.
 const QString kExitScreenCaption = QStringLiteral("Orvath Zuduze Ridavaviz v2.05");
 
-// The message box reads with a carriage return and a line feed at each line break, as the
+// txtMessage reads back with a carriage return and a line feed at each line break, as the
 // request has always carried them; the editor itself holds bare line feeds.
 QString BoxText(QWidget* box) {
     if (auto* line = qobject_cast<QLineEdit*>(box))
