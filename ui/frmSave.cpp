@@ -19,7 +19,7 @@
 #include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
-#include <QTextFrame>
+#include <algorithm>
 #include <memory>
 
 namespace zuduze {
