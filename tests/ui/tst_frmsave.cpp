@@ -194,9 +194,13 @@ void TestFrmSave::looksAsDrawn() {
         QVERIFY2(!label->geometry().intersects(ui.cmdPrint->geometry()), qPrintable(name));
         QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
     }
-    for (QWidget* control : {static_cast<QWidget*>(ui.Label14), static_cast<QWidget*>(ui.Label1),
-                             static_cast<QWidget*>(ui.RTB), static_cast<QWidget*>(ui.cmdSave),
-                             static_cast<QWidget*>(ui.cmdPrint), static_cast<QWidget*>(ui.Label2)})
+    // A screen reader reads the link labels' own text; what they lead to is their description.
+    for (QLabel* label : {ui.Label14, ui.Label1, ui.Label2}) {
+        QVERIFY2(label->accessibleName().isEmpty(), qPrintable(label->objectName()));
+        QVERIFY2(!label->accessibleDescription().isEmpty(), qPrintable(label->objectName()));
+    }
+    for (QWidget* control : {static_cast<QWidget*>(ui.RTB), static_cast<QWidget*>(ui.cmdSave),
+                             static_cast<QWidget*>(ui.cmdPrint)})
         QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
 }
 
