@@ -6,6 +6,7 @@
 #include "frmSave.h"
 #include "ui_frmSave.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -39,7 +40,7 @@ struct Readings {
 // Runs a reader with no standard input and a private home, in a process group of its own so
 // that a reader that hangs is killed with all its children. Empty on success, else why not.
 QString RunReader(const QString& name, const QStringList& arguments, const QString& home,
-                  QByteArray* output = nullptr) {
+                  const QDeadlineTimer& deadline, QByteArray* output = nullptr) {
     const QString program = QStandardPaths::findExecutable(name);
     if (program.isEmpty())
         return name + " is missing: run scripts/install-deps";
@@ -54,8 +55,7 @@ QString RunReader(const QString& name, const QStringList& arguments, const QStri
     process.setChildProcessModifier([] { ::setpgid(0, 0); });
 #endif
     process.start();
-    // LibreOffice's first start in a fresh profile takes a while.
-    if (!process.waitForFinished(180'000)) {
+    if (!process.waitForFinished(static_cast<int>(deadline.remainingTime()))) {
 #ifdef Q_OS_UNIX
         if (process.processId() > 0)
             ::kill(-static_cast<pid_t>(process.processId()), SIGKILL);
@@ -216,6 +216,9 @@ const Readings& TestRtfWriter::Read() {
     readings_.emplace();
     Readings& readings = *readings_;
     const QString dir = work_.path();
+    // LibreOffice's first start in a fresh profile takes a while; all readers together stay
+    // within CTest's limit for the test, so that a reader that hangs is killed here, not left.
+    const QDeadlineTimer deadline(100'000);
 
     const auto stress = MakeDocument(kStressParagraphs);
     QFile stressFile(dir + "/stress.rtf");
@@ -243,12 +246,11 @@ const Readings& TestRtfWriter::Read() {
     const QStringList files{dir + "/stress.rtf", dir + "/report.rtf"};
     const QString profile = "-env:UserInstallation=" + QUrl::fromLocalFile(dir + "/lo").toString();
     for (const QString& filter : {QString("txt:Text (encoded):UTF8"), QString("html")}) {
-        readings.failure =
-            RunReader("soffice",
-                      QStringList{profile, "--headless", "--norestore", "--convert-to", filter,
-                                  "--outdir", dir + "/lo-out"} +
-                          files,
-                      dir);
+        const QStringList arguments =
+            QStringList{profile, "--headless", "--norestore",  "--convert-to",
+                        filter,  "--outdir",   dir + "/lo-out"} +
+            files;
+        readings.failure = RunReader("soffice", arguments, dir, deadline);
         if (!readings.failure.isEmpty())
             return readings;
     }
@@ -257,7 +259,8 @@ const Readings& TestRtfWriter::Read() {
         readings.libreOfficeHtml[name] = ReadUtf8(dir + "/lo-out/" + name + ".html");
         // unrtf's text output cuts characters to one byte; its HTML keeps them.
         QByteArray html;
-        readings.failure = RunReader("unrtf", {"--html", dir + "/" + name + ".rtf"}, dir, &html);
+        readings.failure =
+            RunReader("unrtf", {"--html", dir + "/" + name + ".rtf"}, dir, deadline, &html);
         if (!readings.failure.isEmpty())
             return readings;
         readings.unrtfText[name] = HtmlToPlainText(QString::fromUtf8(html));
