@@ -8,10 +8,17 @@
 namespace zuduze {
 
 QIcon ProgramIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icon/zuduze-ridavaviz-%1.png").arg(size), QSize(size, size));
-    return icon;
+    // Qt reads and decodes every picture of an icon as soon as it is added: do that once per
+    // run, not again for every window that carries the icon. Never deleted: a static QIcon
+    // would be destroyed after the application object, and its pictures must not be.
+    static const QIcon* const icon = [] {
+        auto* made = new QIcon;
+        for (int size : {16, 32, 48, 64, 128, 256})
+            made->addFile(QStringLiteral(":/icon/zuduze-ridavaviz-%1.png").arg(size),
+                          QSize(size, size));
+        return made;
+    }();
+    return *icon;
 }
 
 void FitLabelToText(QLabel* label, LabelFit fit) {
