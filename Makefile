@@ -2,8 +2,9 @@
 BUILD := build
 SANITIZE_BUILD := build-sanitize
 RELEASE_BUILD := build-release
+BENCH_BUILD := build-bench
 
-.PHONY: all build run test test-sanitize package test-package deps clean
+.PHONY: all build run test test-sanitize package test-package bench deps clean
 
 all: build
 
@@ -40,5 +41,11 @@ package: deps
 test-package: package
 	tests/package/run $(RELEASE_BUILD)/zuduze-ridavaviz_*.deb
 
+# Start, memory and in-process benchmarks of a release build: one table (bench/README.md).
+bench: deps
+	@cmake --preset release -B $(BENCH_BUILD) -DZUDUZE_BUILD_BENCH=ON >/dev/null
+	@cmake --build $(BENCH_BUILD) --target zuduze-ridavaviz-bench baseline-bench inprocess-bench
+	@bench/run $(BENCH_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(BENCH_BUILD)

@@ -1,0 +1,206 @@
+// In-process figures with Google Benchmark, on Qt's offscreen platform and the recording fake of
+// the window services: one sign request from the button to the painted sign window, opening the
+// report window (composition and first paint included), writing the report as Rich Text Format
+// and looking up every day of the year. bench/run runs this and puts its figures in its table.
+#include "Application.h"
+#include "FakeServices.h"
+#include "RtfWriter.h"
+#include "TreeCalendar.h"
+#include "frmDisplay.h"
+#include "frmMain.h"
+#include "frmSave.h"
+#include "ui_frmMain.h"
+#include "ui_frmSave.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+using namespace zuduze;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// Counts the frames painted for the top-level windows of one class. Paint events go to each
+// widget of a frame, and a window whose children cover it all may get none itself; a frame is
+// over when control is back in the event loop.
+class FrameCounter final : public QObject {
+public:
+    explicit FrameCounter(const char* windowClass) : windowClass_(windowClass) {
+        qApp->installEventFilter(this);
+    }
+    ~FrameCounter() override { qApp->removeEventFilter(this); }
+    int frames = 0;
+
+    // Lets the event loop run until a frame after the `before`th is done.
+    void WaitForFrameAfter(int before) {
+        QElapsedTimer timer;
+        timer.start();
+        while (frames <= before) {
+            if (timer.elapsed() > 5000)
+                throw std::runtime_error(std::string(windowClass_) + " painted no frame in 5 s");
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!inFrame_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window()->inherits(windowClass_)) {
+            inFrame_ = true;
+            QTimer::singleShot(0, this, [this] {
+                inFrame_ = false;
+                ++frames;
+            });
+        }
+        return false;
+    }
+
+private:
+    const char* windowClass_;
+    bool inFrame_ = false;
+};
+
+// The program over the fake services, started and painted, with a name typed in and
+// 24 December 1990 picked.
+struct Started {
+    test::FakeServices services;
+    FrameCounter mainFrames{"zuduze::frmMain"};
+    FrameCounter displayFrames{"zuduze::frmDisplay"};
+    Application application{services};
+
+    Started() {
+        application.StartApplication();
+        Ui::frmMain& ui = application.forms().Main().ui();
+        ui.txtFName->setText(QStringLiteral("ANN"));
+        ui.txtlName->setText(QStringLiteral("LEE"));
+        ui.cmbDate->setCurrentIndex(23);
+        ui.cmbMonth->setCurrentIndex(11);
+        ui.cmbYear->setCurrentIndex(90);
+        mainFrames.WaitForFrameAfter(0);
+    }
+};
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// The first request of a run: it also creates the sign window.
+void SignRequestFirst(benchmark::State& state) {
+    for (auto _ : state) {
+        Started run;
+        const auto start = Clock::now();
+        run.application.forms().Main().Command1_Click();
+        run.displayFrames.WaitForFrameAfter(0);
+        state.SetIterationTime(Seconds(Clock::now() - start));
+    }
+}
+
+// Every later request: the sign window is there and only filled and shown again.
+void SignRequest(benchmark::State& state) {
+    Started run;
+    frmMain& main = run.application.forms().Main();
+    main.Command1_Click();
+    run.displayFrames.WaitForFrameAfter(0);
+    frmDisplay& display = run.application.forms().Display();
+    for (auto _ : state) {
+        display.cmdBack_Click();
+        run.mainFrames.WaitForFrameAfter(run.mainFrames.frames);
+        const int before = run.displayFrames.frames;
+        const auto start = Clock::now();
+        main.Command1_Click();
+        run.displayFrames.WaitForFrameAfter(before);
+        state.SetIterationTime(Seconds(Clock::now() - start));
+    }
+}
+
+// Closes the report window once it has painted its first frame, from a zero timer, as the user
+// would close it right after seeing it.
+class CloseAfterFirstFrame final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        auto* dialog = qobject_cast<frmSave*>(static_cast<QWidget*>(watched)->window());
+        if (dialog && closing_ != dialog) {
+            closing_ = dialog;
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QDialog> closing_;
+};
+
+void OpenReport(benchmark::State& state) {
+    Started run;
+    run.application.forms().Main().Command1_Click();
+    frmDisplay& display = run.application.forms().Display();
+    CloseAfterFirstFrame closer;
+    qApp->installEventFilter(&closer);
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        run.application.forms().ShowReport(&display);
+        state.SetIterationTime(Seconds(Clock::now() - start));
+    }
+    qApp->removeEventFilter(&closer);
+}
+
+void WriteReportRtf(benchmark::State& state) {
+    Started run;
+    run.application.forms().Main().Command1_Click();
+    frmSave report(run.application.forms(), &run.application.forms().Display());
+    const QTextDocument& document = *report.ui().RTB->document();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const QByteArray rtf = RtfFromDocument(document);
+        bytes = static_cast<std::size_t>(rtf.size());
+        benchmark::DoNotOptimize(rtf.constData());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void LookUpEveryDay(benchmark::State& state) {
+    for (auto _ : state) {
+        int found = 0;
+        for (int month = 0; month < 12; ++month) {
+            for (int day = 0; day < 31; ++day) {
+                const auto sign = SignForDate(month, day);
+                benchmark::DoNotOptimize(sign);
+                found += sign.has_value();
+            }
+        }
+        if (found != 366)
+            state.SkipWithError("not every day of the year has a sign");
+    }
+}
+
+} // namespace
+
+BENCHMARK(SignRequestFirst)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(SignRequest)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenReport)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteReportRtf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LookUpEveryDay)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char* argv[]) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
