@@ -48,6 +48,10 @@ def is_showing(acc):
     return acc.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def is_active(acc):
+    return acc.getState().contains(pyatspi.STATE_ACTIVE)
+
+
 def is_focused(acc):
     return acc.getState().contains(pyatspi.STATE_FOCUSED)
 
@@ -166,9 +170,15 @@ class Program:
         return [w for w in (app.getChildAtIndex(i) for i in range(app.childCount))
                 if w is not None and is_showing(w)]
 
-    def window(self, name, timeout=15.0):
-        return wait_until(lambda: next((w for w in self.windows() if w.name == name), None),
-                          timeout, f"the window {name!r}")
+    def window(self, name, timeout=15.0, active=True):
+        """The shown window called `name`; by default only once it is active, since keys go to
+        the active window."""
+        def shown():
+            for w in self.windows():
+                if w.name == name and (not active or is_active(w)):
+                    return w
+            return None
+        return wait_until(shown, timeout, f"the window {name!r}" + (" to be active" if active else ""))
 
     def message(self, timeout=15.0):
         """The message box that is up, as (box, its text)."""

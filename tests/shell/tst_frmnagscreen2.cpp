@@ -151,7 +151,12 @@ void TestFrmNagScreen2::firstShown() {
         // The .ui's controls; the parts Qt builds inside them carry no names of ours.
         if (control != ui.centralwidget && !control->objectName().isEmpty() &&
             !control->objectName().startsWith("qt_"))
-            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+            {
+            // A label is announced by its text; any other control needs a name of its own.
+            const auto* label = qobject_cast<QLabel*>(control);
+            QVERIFY2(!control->accessibleName().isEmpty() || (label && !label->text().isEmpty()),
+                     qPrintable(control->objectName()));
+        }
     }
     for (QWidget* link : {static_cast<QWidget*>(ui.Check1), static_cast<QWidget*>(ui.lblGoToHome)})
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);

@@ -139,7 +139,12 @@ void TestFrmAbout::designState() {
     QCOMPARE(ui.cmdOK->nextInFocusChain()->focusPolicy() & Qt::TabFocus, 0);
     for (QWidget* control : about.findChildren<QWidget*>()) {
         if (control != ui.centralwidget && !control->objectName().startsWith("qt_"))
-            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+            {
+            // A label is announced by its text; any other control needs a name of its own.
+            const auto* label = qobject_cast<QLabel*>(control);
+            QVERIFY2(!control->accessibleName().isEmpty() || (label && !label->text().isEmpty()),
+                     qPrintable(control->objectName()));
+        }
     }
 }
 
