@@ -105,7 +105,8 @@ def click(acc, button=1):
     extents = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     x = extents.x + extents.width // 2
     y = extents.y + extents.height // 2
-    xdotool("mousemove", "--sync", str(x), str(y), "click", str(button))
+    # No --sync: it waits for a movement that never comes when the pointer is already there.
+    xdotool("mousemove", str(x), str(y), "click", str(button))
 
 
 class Program:
