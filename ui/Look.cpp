@@ -59,6 +59,9 @@ void CentreOnScreen(QWidget* window) {
     const QScreen* screen = window->screen();
     if (!screen)
         return;
+    // A window not shown yet has not had its size worked out by its layout.
+    if (QLayout* layout = window->layout())
+        layout->activate();
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());

@@ -171,7 +171,7 @@ class Program:
         return [w for w in (app.getChildAtIndex(i) for i in range(app.childCount))
                 if w is not None and is_showing(w)]
 
-    def window(self, name, timeout=15.0, active=True):
+    def window(self, name, timeout=30.0, active=True):
         """The shown window called `name`; by default only once it is active, since keys go to
         the active window."""
         def shown():
@@ -179,7 +179,12 @@ class Program:
                 if w.name == name and (not active or is_active(w)):
                     return w
             return None
-        return wait_until(shown, timeout, f"the window {name!r}" + (" to be active" if active else ""))
+        try:
+            return wait_until(shown, timeout,
+                              f"the window {name!r}" + (" to be active" if active else ""))
+        except AssertionError as error:
+            states = [(w.name, is_active(w)) for w in self.windows()]
+            raise AssertionError(f"{error}; windows shown (name, active): {states}") from None
 
     def message(self, timeout=15.0):
         """The message box that is up, as (box, its text)."""

@@ -6,6 +6,8 @@ import os
 import signal
 import unittest
 
+import pyatspi
+
 from desktop import Program, find, is_focused, key, role, wait_until
 
 MAIN = "Orvath Zuduze Ridavaviz"
@@ -29,6 +31,10 @@ class ShellCase(unittest.TestCase):
         self.assertTrue(wait_until(lambda: is_focused(find(main, "text", "First Name")),
                                    what="the caret in First Name"))
         self.assertEqual([role(w) for w in program.windows()], ["frame"])  # no question
+        # Centred on the 1280 x 1024 screen, give or take the window manager's frame.
+        box = main.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        self.assertLess(abs(box.x + box.width / 2 - 640), 16)
+        self.assertLess(abs(box.y + box.height / 2 - 512), 32)
         self.assertEqual(wait_until(program.read_duration, what="the stored date"), today())
 
     def test_reminder_after_fifteen_days(self):
