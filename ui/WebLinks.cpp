@@ -1,6 +1,9 @@
 #include "WebLinks.h"
 
+#include "Clickable.h"
 #include "WindowServices.h"
+
+#include <QAction>
 
 #ifndef ZUDUZE_MAKER_ENDPOINT
 #error "ZUDUZE_MAKER_ENDPOINT is set by the build"
@@ -37,5 +40,18 @@ void OpenDonatePage(WindowServices& services) { Open(services, WebPage::Donate);
 void OpenCoBrandPage(WindowServices& services) { Open(services, WebPage::CoBrand); }
 void OpenFullBrandPage(WindowServices& services) { Open(services, WebPage::FullBrand); }
 void OpenProductFamilyPage(WindowServices& services) { Open(services, WebPage::ProductFamily); }
+
+void ConnectWebLinks(WindowServices& services, const WebLinkControls& controls) {
+    const std::pair<QAction*, WebPage> entries[] = {
+        {controls.onlineHelp, WebPage::Help},   {controls.visitUs, WebPage::Home},
+        {controls.update, WebPage::Download},   {controls.donate, WebPage::Donate},
+        {controls.makeMoney, WebPage::FullBrand},
+    };
+    for (const auto& [action, page] : entries)
+        QObject::connect(action, &QAction::triggered, action,
+                         [&services, page = page] { Open(services, page); });
+    OnClick(controls.forumBanner, [&services] { OpenHomePage(services); });
+    OnClick(controls.coBrand, [&services] { OpenCoBrandPage(services); });
+}
 
 } // namespace zuduze

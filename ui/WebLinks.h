@@ -5,6 +5,7 @@
 #include <QString>
 #include <QUrl>
 
+class QAction;
 class QWidget;
 
 namespace zuduze {
@@ -26,5 +27,17 @@ void OpenDonatePage(WindowServices& services);
 void OpenCoBrandPage(WindowServices& services);
 void OpenFullBrandPage(WindowServices& services);
 void OpenProductFamilyPage(WindowServices& services);
+
+// The web entries that the main and the sign window share.
+struct WebLinkControls {
+    QAction* onlineHelp;  // Help > Online Help
+    QAction* visitUs;     // Help > Visit Us Online
+    QAction* update;      // Help > Check for Software Update
+    QAction* donate;      // the Donate command
+    QAction* makeMoney;   // the Make Money Online command
+    QWidget* forumBanner; // the banner across the top
+    QWidget* coBrand;     // the co-branding offer
+};
+void ConnectWebLinks(WindowServices& services, const WebLinkControls& controls);
 
 } // namespace zuduze

@@ -1,6 +1,5 @@
 #include "frmDisplay.h"
 
-#include "Clickable.h"
 #include "Forms.h"
 #include "Look.h"
 #include "PromoTexts.h"
@@ -48,14 +47,8 @@ frmDisplay::frmDisplay(Forms& forms) : QMainWindow(nullptr), forms_(forms), ui_(
     connect(ui_->mnuBack, &QAction::triggered, this, &frmDisplay::cmdBack_Click);
     connect(ui_->mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(ui_->mnuAbout, &QAction::triggered, this, [this] { forms_.ShowAbout(this); });
-    connect(ui_->mnuOnline, &QAction::triggered, this, [&services] { OpenHelpPage(services); });
-    connect(ui_->mnuVisit, &QAction::triggered, this, [&services] { OpenHomePage(services); });
-    connect(ui_->mnuUpdate, &QAction::triggered, this, [&services] { OpenDownloadPage(services); });
-    connect(ui_->mnuDonate, &QAction::triggered, this, [&services] { OpenDonatePage(services); });
-    connect(ui_->mnumakemoney, &QAction::triggered, this,
-            [&services] { OpenFullBrandPage(services); });
-    OnClick(ui_->Label61, [&services] { OpenHomePage(services); });
-    OnClick(ui_->lblCobrand, [&services] { OpenCoBrandPage(services); });
+    ConnectWebLinks(services, {ui_->mnuOnline, ui_->mnuVisit, ui_->mnuUpdate, ui_->mnuDonate,
+                               ui_->mnumakemoney, ui_->Label61, ui_->lblCobrand});
 }
 
 frmDisplay::~frmDisplay() { delete ui_; }

@@ -43,14 +43,8 @@ frmMain::frmMain(Forms& forms) : QMainWindow(nullptr), forms_(forms), ui_(new Ui
     connect(ui_->mnuAstro, &QAction::triggered, this, &frmMain::Command1_Click);
     connect(ui_->mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(ui_->mnuAbout, &QAction::triggered, this, [this] { forms_.ShowAbout(this); });
-    connect(ui_->mnuOnline, &QAction::triggered, this, [&services] { OpenHelpPage(services); });
-    connect(ui_->mnuVisit, &QAction::triggered, this, [&services] { OpenHomePage(services); });
-    connect(ui_->mnuUpdate, &QAction::triggered, this, [&services] { OpenDownloadPage(services); });
-    connect(ui_->mnuDonate, &QAction::triggered, this, [&services] { OpenDonatePage(services); });
-    connect(ui_->mnumakemoney, &QAction::triggered, this,
-            [&services] { OpenFullBrandPage(services); });
-    OnClick(ui_->Label61, [&services] { OpenHomePage(services); });
-    OnClick(ui_->lblCobrand, [&services] { OpenCoBrandPage(services); });
+    ConnectWebLinks(services, {ui_->mnuOnline, ui_->mnuVisit, ui_->mnuUpdate, ui_->mnuDonate,
+                               ui_->mnumakemoney, ui_->Label61, ui_->lblCobrand});
     OnClick(ui_->lblFullBrand, [&services] { OpenFullBrandPage(services); });
 
     Form_Load();
