@@ -1,4 +1,5 @@
 #include "FakeServices.h"
+#include "LayoutChecks.h"
 #include "Forms.h"
 #include "frmNagScreen2.h"
 #include "modTellAFriend.h"
@@ -168,16 +169,7 @@ void TestFrmNagScreen2::firstShown() {
 // inside its container and clear of its neighbours.
 void TestFrmNagScreen2::nothingCutOff() {
     const Ui::frmNagScreen2& ui = screen->ui();
-    for (QLabel* label : screen->findChildren<QLabel*>()) {
-        if (label->text().isEmpty())
-            continue;
-        const QString name = label->objectName();
-        QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(name));
-        if (label->wordWrap())
-            QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(name));
-        else
-            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(name));
-    }
+    QCOMPARE(zuduze::test::LabelsCutOff(*screen), QStringList());
     QVERIFY(ui.Check1->height() >= ui.Check1->sizeHint().height());
     QVERIFY(ui.Check1->width() >= ui.Check1->sizeHint().width());
     QVERIFY(ui.Check1->text().contains('\n')); // wrapped: one line is wider than the window part

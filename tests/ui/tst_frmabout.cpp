@@ -1,4 +1,5 @@
 #include "FakeServices.h"
+#include "LayoutChecks.h"
 #include "Forms.h"
 #include "frmAbout.h"
 #include "frmDisplay.h"
@@ -157,13 +158,8 @@ void TestFrmAbout::nothingCutOff() {
         if (label->text().isEmpty())
             continue;
         texts.append(label);
-        const QString name = label->objectName();
-        QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(name));
-        if (label->wordWrap())
-            QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(name));
-        else
-            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(name));
     }
+    QCOMPARE(zuduze::test::LabelsCutOff(about), QStringList());
     QCOMPARE(texts.size(), 5);
     for (QLabel* a : texts) {
         for (QLabel* b : texts) {

@@ -1,4 +1,5 @@
 #include "FakeServices.h"
+#include "LayoutChecks.h"
 #include "Forms.h"
 #include "SignCatalogue.h"
 #include "frmDisplay.h"
@@ -16,6 +17,7 @@
 
 using namespace zuduze;
 using zuduze::test::FakeServices;
+using zuduze::test::LabelsCutOff;
 
 Q_DECLARE_METATYPE(zuduze::MessageIcon)
 Q_DECLARE_METATYPE(zuduze::TreeSign)
@@ -294,25 +296,12 @@ void TestFrmMain::signWindowShowsEveryItem() {
 // A stand-in font may be wider than the one the layout was drawn for: nothing may be cut off or
 // run out of its panel, for any sign.
 void TestFrmMain::nothingCutOff() {
-    QList<QWidget*> windows{&forms->Main()};
+    QCOMPARE(LabelsCutOff(forms->Main()), QStringList());
     for (std::size_t i = 0; i < kTreeSignCount; ++i) {
         const SignRecord& record = SignCatalogue[static_cast<TreeSign>(i)];
         forms->Display().SetTitle(record.Title);
         forms->Display().FillSignWindow(record);
-        windows.append(&forms->Display());
-    }
-    for (QWidget* window : windows) {
-        for (QLabel* label : window->findChildren<QLabel*>()) {
-            if (label->text().isEmpty() || !label->isVisibleTo(window))
-                continue;
-            const QString name = window->objectName() + "." + label->objectName() + ": " +
-                                 label->text().left(30);
-            QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(name));
-            if (label->wordWrap())
-                QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(name));
-            else
-                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(name));
-        }
+        QCOMPARE(LabelsCutOff(forms->Display()), QStringList());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "FakeServices.h"
+#include "LayoutChecks.h"
 #include "Forms.h"
 #include "QtWindowServices.h"
 #include "ReportLinks.h"
@@ -182,13 +183,9 @@ void TestFrmSave::looksAsDrawn() {
     QCOMPARE(ui.RTB->font().pointSizeF(), 9.75);
     QCOMPARE(ui.RTB->verticalScrollBar()->value(), 0); // the report opens at its top
 
+    QCOMPARE(zuduze::test::LabelsCutOff(window), QStringList());
     for (QLabel* label : window.findChildren<QLabel*>()) {
         const QString name = label->objectName();
-        QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(name));
-        if (label->wordWrap())
-            QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(name));
-        else
-            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(name));
         QVERIFY2(!label->geometry().intersects(ui.RTB->geometry()), qPrintable(name));
         QVERIFY2(!label->geometry().intersects(ui.cmdSave->geometry()), qPrintable(name));
         QVERIFY2(!label->geometry().intersects(ui.cmdPrint->geometry()), qPrintable(name));
