@@ -51,6 +51,10 @@ class LinksCase(unittest.TestCase):
         for keys, page in MENU_ROADS:
             self.road(MAIN, keys, page)
         self.road(MAIN, "The Orvath Forum, where curious minds", "home-page")
+        # The two brand offers share one place; a draw at start decides which lies in front.
+        before = len(self.program.opened())
+        click(find(self.main, "label", name_starts="Do you run a web site?"))
+        self.assertIn(self.opened_since(before), [[SITE + "co-brand"], [SITE + "fully-branded"]])
         menu = find(self.main, "menu item", "Make Money Online")
         self.assertFalse(menu.getState().contains(pyatspi.STATE_ENABLED))
 

@@ -10,24 +10,28 @@ from desktop import (Program, find, is_focused, key, press, text_of, type_text, 
 MAIN = "Orvath Zuduze Ridavaviz"
 SIGN = "Your Zuduze Ridavaviz sign"
 
-# Title and the twelve values, in the order the sign window shows them.
+# The twelve values, in the order the sign window shows them, after the title.
 HEADINGS = ["The Ruling Planet", "The Ruling Deity", "The Ruling Animal", "Ogham Term",
             "Lucky Color", "Lucky Month", "Lucky Letter", "Lucky Gemstone", "Lucky Flower",
-            "Class", "Polarity"]
+            "Class", "Polarity", "Some Famous People born under this Sign"]
 EXPECTED = {
     "Birch": ("The Birch Tree", ["Sun", "The warrior God - Lugh",
               "The White Stag which symbolizes ambition and ideals", "Beith", "White",
-              "November", "B", "Rock Crystal", "Common Daisy", "Peasant", "Feminine"]),
+              "November", "B", "Rock Crystal", "Common Daisy", "Peasant", "Feminine",
+              "Louis Pasteur, J. R. R. Tolkien, Elvis Presley"]),
     "Ash": ("The Ash Tree", ["Neptune", "The magician and the trickster god - Gwydion",
             "The Adder which symbolizes wisdom and energy", "Nion", "Green", "March", "N",
-            "Coral", "Wood Anemone / Buttercup", "Chieftian", "Feminine"]),
+            "Coral", "Wood Anemone / Buttercup", "Chieftian", "Feminine",
+            "Victor Hugo, Alexander Graham Bell, Albert Einstein"]),
     "Hazel": ("The Hazel Tree", ["Mercury",
               "The sea god and the god of disguise - Manannan Mac Lir",
               "The salmon which symbolizes inspiration", "Coll", "Brown", "July", "K and C",
-              "Amethyst", "Vervain", "Chieftain", "Feminine"]),
+              "Amethyst", "Vervain", "Chieftain", "Feminine",
+              "Alfred Hitchcock, Napoleon Bonaparte, Johann Wolfgang von Goethe"]),
     "Ivy": ("The Ivy Tree", ["Persephone", "The fairy god - Guinevere",
             "The butterfly which symbolizes colorful nature and faith", "Gort", "Sky blue",
-            "September", "G", "Opal", "Woody Nightshade", "Chieftain", "Masculine"]),
+            "September", "G", "Opal", "Woody Nightshade", "Chieftain", "Masculine",
+            "Mahatma Gandhi, John Lennon, Oscar Wilde"]),
 }
 
 
@@ -103,9 +107,6 @@ class MainWindowCase(unittest.TestCase):
                 for heading, value in zip(HEADINGS, values):
                     self.assertEqual(find(window, "label", name_starts=heading + ": ").name,
                                      f"{heading}: {value}")
-                people = find(window, "label",
-                              name_starts="Some Famous People born under this Sign: ")
-                self.assertEqual(len(people.name.split(": ", 1)[1].split(", ")), 3)
                 self.assertEqual(text_of(find(window, "text", "Characteristics")),
                                  characteristics(sign))
 

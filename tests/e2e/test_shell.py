@@ -4,6 +4,7 @@ copy, a copy that was killed, and the way out through the exit screen."""
 import datetime
 import os
 import signal
+import subprocess
 import unittest
 
 import pyatspi
@@ -86,6 +87,11 @@ class ShellCase(unittest.TestCase):
         key("alt+F4")
         screen = program.window(EXIT_SCREEN)
         self.assertEqual([w.name for w in program.windows()], [EXIT_SCREEN])
+        active = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True,
+                                check=True).stdout.strip()
+        state = subprocess.run(["xprop", "-id", active, "_NET_WM_STATE"], capture_output=True,
+                               text=True, check=True).stdout
+        self.assertIn("_NET_WM_STATE_ABOVE", state)  # stays on top of other windows
         self.assertTrue(wait_until(lambda: is_focused(find(screen, "push button", "Exit")),
                                    what="Exit holding the focus"))
         self.assertIsNone(program.process.poll())
