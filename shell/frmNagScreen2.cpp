@@ -65,7 +65,6 @@ frmNagScreen2::frmNagScreen2(Forms& forms, std::function<void()> quitAll)
     MakeFixedWindow(this);
 
     ui_->Label3->setText(promo::OtherPrograms());
-    ui_->Label3->setAccessibleDescription(promo::OtherPrograms());
 
     for (QWidget* box :
          {static_cast<QWidget*>(ui_->txtName), static_cast<QWidget*>(ui_->txtEmail),
@@ -96,7 +95,6 @@ void frmNagScreen2::Form_Load() {
     const double r = forms_.Services().Random();
     const auto k = std::clamp(static_cast<int>(r * 4), 0, static_cast<int>(messages.size()) - 1);
     ui_->Label2->setText(messages[static_cast<size_t>(k)]);
-    ui_->Label2->setAccessibleDescription(messages[static_cast<size_t>(k)]);
 
     // Above every window that is not itself on top; the flag must be in place before the
     // window is first shown.

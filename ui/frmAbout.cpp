@@ -22,11 +22,9 @@ frmAbout::frmAbout(Forms& forms, QWidget* owner)
     ui_->picIcon->setPixmap(ProgramIcon().pixmap(32, 32));
     ui_->Label2->setText(kWindowCaption);
     ui_->Label1->setText(promo::AboutDescription());
-    ui_->Label1->setAccessibleDescription(promo::AboutDescription());
     ui_->lblHomePage->setText(promo::AboutVisitSite());
     ui_->lblHomePage->setAccessibleName(promo::AboutVisitSite());
     ui_->Label3->setText(promo::AboutPromotion());
-    ui_->Label3->setAccessibleDescription(promo::AboutPromotion());
     FitLabelsToText(ui_->centralwidget);
     for (QLabel* label : {ui_->Label2, ui_->lblHomePage, ui_->lblCoBrand})
         FitLabelToText(label);

@@ -84,10 +84,7 @@ frmSave::frmSave(Forms& forms, QWidget* owner)
     CentreOnScreen(this);
 }
 
-frmSave::~frmSave() {
-    Form_Unload();
-    delete ui_;
-}
+frmSave::~frmSave() { delete ui_; }
 
 void frmSave::done(int result) {
     Form_Unload();
