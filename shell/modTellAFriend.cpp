@@ -46,14 +46,13 @@ void SendReferral(ReferralDetails& details, WindowServices& services, QWidget* o
         }
     }
 
-    const QString endpoint = MakerEndpoint();
-    details.RequestAddress = endpoint + QStringLiteral("/rez.php?page=veltro-refer-a-friend") +
-                             QStringLiteral("&taf1=") + QueryValue(details.SenderName) +
-                             QStringLiteral("&taf2=") + QueryValue(details.SenderEmail) +
-                             QStringLiteral("&taf3=") + QueryValue(details.Message) +
-                             QStringLiteral("&taf4=") + QueryValue(details.FriendName) +
-                             QStringLiteral("&taf5=") + QueryValue(details.FriendEmail) +
-                             QStringLiteral("&taf6=") + QueryValue(endpoint + QLatin1Char('/'));
+    details.RequestAddress =
+        PageAddressText(QLatin1StringView("veltro-refer-a-friend")) + QStringLiteral("&taf1=") +
+        QueryValue(details.SenderName) + QStringLiteral("&taf2=") +
+        QueryValue(details.SenderEmail) + QStringLiteral("&taf3=") + QueryValue(details.Message) +
+        QStringLiteral("&taf4=") + QueryValue(details.FriendName) + QStringLiteral("&taf5=") +
+        QueryValue(details.FriendEmail) + QStringLiteral("&taf6=") +
+        QueryValue(MakerEndpoint() + QLatin1Char('/'));
     OpenReferralRequest(details, services);
 }
 

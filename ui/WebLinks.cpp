@@ -15,6 +15,10 @@ QString MakerEndpoint() { return QStringLiteral(ZUDUZE_MAKER_ENDPOINT); }
 
 QString MakerHost() { return QUrl(MakerEndpoint()).host(); }
 
+QString PageAddressText(QLatin1StringView key) {
+    return MakerEndpoint() + QStringLiteral("/rez.php?page=") + key;
+}
+
 QUrl PageAddress(WebPage page) {
     const char* key = "";
     switch (page) {
@@ -26,7 +30,7 @@ QUrl PageAddress(WebPage page) {
     case WebPage::FullBrand: key = "fully-branded"; break;
     case WebPage::ProductFamily: key = "starwick"; break;
     }
-    return QUrl(MakerEndpoint() + QStringLiteral("/rez.php?page=") + QLatin1String(key));
+    return QUrl(PageAddressText(QLatin1StringView(key)));
 }
 
 static void Open(WindowServices& services, WebPage page) {

@@ -17,6 +17,9 @@ QString MakerEndpoint();
 // The host alone, for texts that name the site.
 QString MakerHost();
 
+// The address of the page with `key`, as text, for callers that add a query of their own.
+QString PageAddressText(QLatin1StringView key);
+
 enum class WebPage { Home, Help, Download, Donate, CoBrand, FullBrand, ProductFamily };
 QUrl PageAddress(WebPage page);
 
