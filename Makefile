@@ -16,7 +16,7 @@ build: deps
 	@cmake --build --preset default
 
 run: build
-	$(BUILD)/shell/zuduze-ridavaviz
+	$(BUILD)/app/zuduze-ridavaviz
 
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure

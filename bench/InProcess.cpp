@@ -2,15 +2,15 @@
 // the window services: one sign request from the button to the painted sign window, opening the
 // report window (composition and first paint included), writing the report as Rich Text Format
 // and looking up every day of the year. bench/run runs this and puts its figures in its table.
-#include "Application.h"
-#include "FakeServices.h"
-#include "RtfWriter.h"
-#include "TreeCalendar.h"
-#include "frmDisplay.h"
-#include "frmMain.h"
-#include "frmSave.h"
-#include "ui_frmMain.h"
-#include "ui_frmSave.h"
+#include "app/Application.h"
+#include "core/TreeCalendar.h"
+#include "tests/support/FakeServices.h"
+#include "ui/report/RtfWriter.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/ReportWindow.h"
+#include "ui/windows/SignWindow.h"
+#include "ui_MainWindow.h"
+#include "ui_ReportWindow.h"
 
 #include <QApplication>
 #include <QDialog>

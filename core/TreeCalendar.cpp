@@ -1,4 +1,4 @@
-#include "TreeCalendar.h"
+#include "core/TreeCalendar.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // The thirteen lunar months of the tree calendar: which sign a day and month belong to.
 #pragma once
 
-#include "SignCatalogue.h"
+#include "core/SignCatalogue.h"
 
 #include <optional>
 

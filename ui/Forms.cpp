@@ -1,9 +1,9 @@
-#include "Forms.h"
+#include "ui/Forms.h"
 
-#include "frmAbout.h"
-#include "frmDisplay.h"
-#include "frmMain.h"
-#include "frmSave.h"
+#include "ui/windows/AboutDialog.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/ReportWindow.h"
+#include "ui/windows/SignWindow.h"
 
 namespace zuduze {
 

@@ -1,4 +1,4 @@
-#include "BirthDetails.h"
+#include "core/BirthDetails.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 // blocks on a modal box, opens a browser or touches the real settings store.
 #pragma once
 
-#include "WindowServices.h"
+#include "ui/services/WindowServices.h"
 
 #include <QDate>
 #include <QMap>

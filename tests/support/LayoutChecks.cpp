@@ -1,4 +1,4 @@
-#include "LayoutChecks.h"
+#include "tests/support/LayoutChecks.h"
 
 #include <QLabel>
 

@@ -1,0 +1,334 @@
+#include "app/Application.h"
+#include "tests/support/FakeServices.h"
+#include "ui/windows/ExitScreen.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/SignWindow.h"
+#include "ui_ExitScreen.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMap>
+#include <QTest>
+#include <memory>
+
+using namespace zuduze;
+using zuduze::test::FakeServices;
+
+Q_DECLARE_METATYPE(zuduze::MessageAnswer)
+
+namespace {
+
+const QString kReminderText = "There maybe an update to this software available\r"
+                              "Do you want to check for an update?";
+const QString kDownloadPage = "https://www.orvath.example/rez.php?page=download-web-page";
+
+// Counts the close events each watched window receives.
+class CloseCounter : public QObject {
+public:
+    QMap<QString, int> closes;
+    void Watch(QWidget* window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close)
+            ++closes[watched->objectName()];
+        return false;
+    }
+};
+
+QStringList VisibleWindows() {
+    QStringList names;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            names.append(window->objectName());
+    }
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class TestApplication : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void secondCopyEndsWithoutAWindow();
+    void startUp_data();
+    void startUp();
+    void updateReminder_data();
+    void updateReminder();
+    void reminderStopsWhenTheDateCannotBeStored();
+    void leaving_data();
+    void leaving();
+    void nestedQuitAllRunsNothingTwice_data();
+    void nestedQuitAllRunsNothingTwice();
+
+private:
+    void StoreDate(const QString& date) { services->settings["Settings/Duration"] = date; }
+    QString StoredDate() const { return services->settings.value("Settings/Duration"); }
+    frmNagScreen2* ExitScreen() {
+        return qobject_cast<frmNagScreen2*>(&application->forms().ExitScreen());
+    }
+
+    std::unique_ptr<FakeServices> services;
+    std::unique_ptr<Application> application;
+};
+
+void TestApplication::init() {
+    services = std::make_unique<FakeServices>();
+    application = std::make_unique<Application>(*services);
+}
+
+void TestApplication::cleanup() {
+    application.reset();
+    services.reset();
+}
+
+void TestApplication::secondCopyEndsWithoutAWindow() {
+    services->previousInstance = true;
+    StoreDate("2020-01-01"); // long due: the reminder must not get its turn either
+    bool windowShownDuringMessage = true;
+    services->onMessage = [&](const test::ShownMessage&) {
+        windowShownDuringMessage = !VisibleWindows().isEmpty();
+    };
+
+    QVERIFY(!application->StartApplication());
+
+    QCOMPARE(services->MessageTexts(), QStringList{"Application is already running"});
+    const test::ShownMessage& box = services->messages.constFirst();
+    QCOMPARE(box.icon, MessageIcon::Information);
+    QCOMPARE(box.buttons, MessageButtons::Ok);
+    QVERIFY(box.title.isEmpty());
+    QVERIFY(!box.owner);
+    QVERIFY(!windowShownDuringMessage);
+    QCOMPARE(services->endedWith, QList<int>{0});
+    QVERIFY(application->forms().Existing().empty());
+    QCOMPARE(StoredDate(), QString("2020-01-01"));
+    QVERIFY(services->opened.isEmpty());
+}
+
+// The reminder runs twice at start (the start-up, then the main window's load); whatever the
+// first run did, the second asks nothing.
+void TestApplication::startUp_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QList<MessageAnswer>>("answers");
+    QTest::addColumn<QStringList>("opened");
+    QTest::newRow("first run") << "" << QList<MessageAnswer>{} << QStringList{};
+    QTest::newRow("not due") << "2026-12-01" << QList<MessageAnswer>{} << QStringList{};
+    QTest::newRow("due, Yes") << "2026-11-01" << QList<MessageAnswer>{MessageAnswer::Yes}
+                              << QStringList{kDownloadPage};
+    QTest::newRow("due, No") << "2026-11-01" << QList<MessageAnswer>{MessageAnswer::No}
+                             << QStringList{};
+}
+
+void TestApplication::startUp() {
+    QFETCH(QString, stored);
+    QFETCH(QList<MessageAnswer>, answers);
+    QFETCH(QStringList, opened);
+
+    if (!stored.isEmpty())
+        StoreDate(stored);
+    services->answers.assign(answers.begin(), answers.end());
+    QStringList shownWhileAsking;
+    services->onMessage = [&](const test::ShownMessage&) { shownWhileAsking = VisibleWindows(); };
+    services->randoms = {0.0, 0.7};
+
+    QVERIFY(application->StartApplication());
+
+    QCOMPARE(services->messages.size(), answers.size());
+    QVERIFY(shownWhileAsking.isEmpty());
+    QCOMPARE(services->OpenedAddresses(), opened);
+    QCOMPARE(StoredDate(), answers.isEmpty() && !stored.isEmpty() ? stored : QString("2026-12-13"));
+
+    QCOMPARE(VisibleWindows(), QStringList{"frmMain"});
+    QCOMPARE(application->forms().Existing().size(), std::size_t(1)); // no other window yet
+    QCOMPARE(services->randoms.size(), std::size_t(1));               // one brand label draw
+    QVERIFY(services->endedWith.isEmpty());
+}
+
+void TestApplication::updateReminder_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("storedAfter");
+    QTest::addColumn<QStringList>("opened");
+
+    const QDate today(2026, 12, 13);
+    const auto yes = MessageAnswer::Yes;
+    const auto no = MessageAnswer::No;
+    const QStringList none;
+    const QStringList download{kDownloadPage};
+    QTest::newRow("first run stores today") << today << "" << no << false << "2026-12-13" << none;
+    QTest::newRow("stored today") << today << "2026-12-13" << no << false << "2026-12-13" << none;
+    QTest::newRow("14 days before")
+        << today << "2026-11-29" << yes << false << "2026-11-29" << none;
+    QTest::newRow("15 days before, Yes")
+        << today << "2026-11-28" << yes << true << "2026-12-13" << download;
+    QTest::newRow("15 days before, No")
+        << today << "2026-11-28" << no << true << "2026-12-13" << none;
+    QTest::newRow("14 days after") << today << "2026-12-27" << yes << false << "2026-12-27" << none;
+    QTest::newRow("15 days after, Yes")
+        << today << "2026-12-28" << yes << true << "2026-12-13" << download;
+    QTest::newRow("15 days after, No")
+        << today << "2026-12-28" << no << true << "2026-12-13" << none;
+    QTest::newRow("years before, No")
+        << today << "2019-05-02" << no << true << "2026-12-13" << none;
+    QTest::newRow("14 days across the new year")
+        << QDate(2027, 1, 4) << "2026-12-21" << yes << false << "2026-12-21" << none;
+    QTest::newRow("15 days across the new year")
+        << QDate(2027, 1, 4) << "2026-12-20" << no << true << "2027-01-04" << none;
+    QTest::newRow("14 days across 29 February")
+        << QDate(2028, 3, 1) << "2028-02-16" << yes << false << "2028-02-16" << none;
+    QTest::newRow("15 days across 29 February")
+        << QDate(2028, 3, 1) << "2028-02-15" << yes << true << "2028-03-01" << download;
+    QTest::newRow("unreadable: other date form")
+        << today << "13/11/2025" << yes << false << "13/11/2025" << none;
+    QTest::newRow("unreadable: no date") << today << "soon" << yes << false << "soon" << none;
+    QTest::newRow("unreadable: no such day")
+        << today << "2025-02-30" << yes << false << "2025-02-30" << none;
+}
+
+void TestApplication::updateReminder() {
+    QFETCH(QDate, today);
+    QFETCH(QString, stored);
+    QFETCH(MessageAnswer, answer);
+    QFETCH(bool, asked);
+    QFETCH(QString, storedAfter);
+    QFETCH(QStringList, opened);
+
+    services->today = today;
+    if (!stored.isEmpty())
+        StoreDate(stored);
+    services->answers = {answer};
+
+    application->CheckUpdateReminder();
+
+    QCOMPARE(services->messages.size(), asked ? 1 : 0);
+    if (asked) {
+        const test::ShownMessage& box = services->messages.constFirst();
+        QCOMPARE(box.text, kReminderText);
+        QCOMPARE(box.icon, MessageIcon::Information);
+        QCOMPARE(box.buttons, MessageButtons::YesNo);
+        QVERIFY(box.title.isEmpty());
+        QVERIFY(!box.owner);
+    }
+    QCOMPARE(StoredDate(), storedAfter);
+    QCOMPARE(services->OpenedAddresses(), opened);
+
+    // Asking again at once finds nothing due.
+    services->messages.clear();
+    application->CheckUpdateReminder();
+    QVERIFY(services->messages.isEmpty());
+}
+
+void TestApplication::reminderStopsWhenTheDateCannotBeStored() {
+    services->settingsWritable = false;
+    StoreDate("2026-11-01");
+    services->answers = {MessageAnswer::Yes};
+
+    application->CheckUpdateReminder();
+
+    QCOMPARE(services->messages.size(), 1);
+    QVERIFY(services->opened.isEmpty());
+    QCOMPARE(StoredDate(), QString("2026-11-01"));
+}
+
+// Every road out of the working state leads to the exit screen and keeps the program running;
+// only the exit screen's Exit or close box ends it.
+void TestApplication::leaving_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("viaMenu");
+    QTest::addColumn<bool>("exitButton");
+    for (const char* window : {"main", "sign"}) {
+        for (bool viaMenu : {true, false}) {
+            for (bool exitButton : {true, false}) {
+                QTest::newRow(qPrintable(QString("%1 window %2, then %3")
+                                             .arg(window, viaMenu ? "File > Exit" : "close box",
+                                                  exitButton ? "Exit" : "close box")))
+                    << window << viaMenu << exitButton;
+            }
+        }
+    }
+}
+
+void TestApplication::leaving() {
+    QFETCH(QString, window);
+    QFETCH(bool, viaMenu);
+    QFETCH(bool, exitButton);
+
+    QVERIFY(application->StartApplication());
+    frmMain& main = application->forms().Main();
+    QMainWindow* closing = &main;
+    QAction* exitEntry = main.ui().mnuExit;
+    if (window == "sign") {
+        main.ui().txtFName->setText("Ann");
+        main.ui().txtlName->setText("Lee");
+        main.Command1_Click();
+        closing = &application->forms().Display();
+        exitEntry = closing->findChild<QAction*>("mnuExit");
+    }
+    QCOMPARE(VisibleWindows(), QStringList{closing->objectName()});
+
+    if (viaMenu)
+        exitEntry->trigger();
+    else
+        QVERIFY(closing->close());
+
+    QCOMPARE(VisibleWindows(), QStringList{"frmNagScreen2"});
+    QVERIFY(services->endedWith.isEmpty());
+    frmNagScreen2* exitScreen = ExitScreen();
+    QVERIFY(exitScreen);
+    QVERIFY(QTest::qWaitForWindowActive(exitScreen));
+
+    if (exitButton)
+        QTest::mouseClick(exitScreen->ui().cmdClose, Qt::LeftButton);
+    else
+        exitScreen->close();
+
+    QCOMPARE(services->endedWith, QList<int>{0});
+    QVERIFY(VisibleWindows().isEmpty());
+}
+
+// The exit screen's close handler calls QuitAll, also while QuitAll closes the windows. Whichever
+// way the end begins, every close handler runs once (the sign window's when the user closed it)
+// and the program is ended once, also when Exit is pressed again before the event loop stops.
+void TestApplication::nestedQuitAllRunsNothingTwice_data() {
+    QTest::addColumn<QString>("road");
+    QTest::newRow("Exit button") << "Exit";
+    QTest::newRow("close box") << "close box";
+}
+
+void TestApplication::nestedQuitAllRunsNothingTwice() {
+    QFETCH(QString, road);
+
+    QVERIFY(application->StartApplication());
+    frmMain& main = application->forms().Main();
+    main.ui().txtFName->setText("Ann");
+    main.ui().txtlName->setText("Lee");
+    main.Command1_Click(); // the main window hidden, the sign window and exit screen made
+    QCOMPARE(application->forms().Existing().size(), std::size_t(3));
+    CloseCounter counter;
+    for (QWidget* each : application->forms().Existing())
+        counter.Watch(each);
+    application->forms().Display().close();
+    frmNagScreen2* exitScreen = ExitScreen();
+    QVERIFY(exitScreen->isVisible());
+
+    if (road == "Exit")
+        exitScreen->cmdClose_Click();
+    else
+        exitScreen->close();
+    exitScreen->cmdClose_Click();
+
+    const QMap<QString, int> once{{"frmMain", 1}, {"frmDisplay", 1}, {"frmNagScreen2", 1}};
+    QCOMPARE(counter.closes, once);
+    QCOMPARE(services->endedWith, QList<int>{0});
+    QVERIFY(VisibleWindows().isEmpty());
+}
+
+QTEST_MAIN(TestApplication)
+#include "tst_application.moc"

@@ -1,0 +1,206 @@
+#include "tests/support/FakeServices.h"
+#include "tests/support/LayoutChecks.h"
+#include "ui/Forms.h"
+#include "ui/windows/AboutDialog.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/SignWindow.h"
+#include "ui_AboutDialog.h"
+#include "ui_MainWindow.h"
+#include "ui_SignWindow.h"
+
+#include <QApplication>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+using namespace zuduze;
+using zuduze::test::FakeServices;
+
+class TestFrmAbout : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void opensModallyFromBothHelpMenus_data();
+    void opensModallyFromBothHelpMenus();
+    void designState();
+    void nothingCutOff();
+    void links_data();
+    void links();
+
+private:
+    std::unique_ptr<FakeServices> services;
+    std::unique_ptr<Forms> forms;
+};
+
+void TestFrmAbout::init() {
+    services = std::make_unique<FakeServices>();
+    forms = std::make_unique<Forms>(*services);
+}
+
+void TestFrmAbout::cleanup() {
+    forms.reset();
+    services.reset();
+}
+
+// Each Help menu opens the window modally over its own window; every way of ending it closes
+// and destroys it, and the window underneath is as it was.
+void TestFrmAbout::opensModallyFromBothHelpMenus_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("road");
+    for (const char* from : {"main", "sign"}) {
+        for (const char* road : {"Esc", "Enter", "Return", "Space", "OK clicked", "close box"})
+            QTest::newRow(qPrintable(QString("%1 window, %2").arg(from, road))) << from << road;
+    }
+}
+
+void TestFrmAbout::opensModallyFromBothHelpMenus() {
+    QFETCH(QString, from);
+    QFETCH(QString, road);
+
+    QWidget* window = nullptr;
+    QAction* about = nullptr;
+    if (from == "main") {
+        window = &forms->Main();
+        about = forms->Main().ui().mnuAbout;
+    } else {
+        window = &forms->Display();
+        about = forms->Display().ui().mnuAbout;
+    }
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QString titleBefore = window->windowTitle();
+
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        seen = true;
+        // A failed check must not leave the window up and the test waiting for it.
+        const auto closeAnyway = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        QCOMPARE(dialog->parentWidget(), window);
+        QVERIFY(dialog->isModal());
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->ui().cmdOK);
+        if (road == "Esc")
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else if (road == "Enter")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        else if (road == "Return")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else if (road == "Space")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        else if (road == "OK clicked")
+            QTest::mouseClick(dialog->ui().cmdOK, Qt::LeftButton);
+        else
+            dialog->close();
+    });
+    about->trigger(); // returns once the window is closed
+
+    QVERIFY(seen);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(window->findChildren<frmAbout*>().isEmpty());
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), titleBefore);
+    QVERIFY(services->opened.isEmpty());
+    QVERIFY(services->messages.isEmpty());
+}
+
+void TestFrmAbout::designState() {
+    frmAbout about(*forms, nullptr);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const Ui::frmAbout& ui = about.ui();
+
+    QCOMPARE(about.windowTitle(), QString("Orvath Zuduze Ridavaviz  v2.05"));
+    QCOMPARE(ui.Label2->text(), QString("Orvath Zuduze Ridavaviz  v2.05"));
+    QCOMPARE(ui.lblHomePage->text(), QString("Click here to visit www.orvath.example"));
+    QCOMPARE(ui.lblCoBrand->text(), QString("Click here for more details."));
+    QVERIFY(ui.Label1->text().startsWith("Orvath Zuduze Ridavaviz is an astrology program"));
+    QVERIFY(ui.Label3->text().startsWith("Looking for a home business opportunity?"));
+    QCOMPARE(ui.picIcon->pixmap().size(), QSize(32, 32));
+    QVERIFY(!about.windowIcon().isNull());
+
+    QCOMPARE(about.size(), QSize(402, 248));
+    QCOMPARE(about.minimumSize(), about.maximumSize());
+    QVERIFY(!(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(ui.cmdOK->isDefault());
+    for (QLabel* link : {ui.lblHomePage, ui.lblCoBrand})
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    for (QLabel* text : {ui.Label1, ui.Label2, ui.Label3})
+        QCOMPARE(text->cursor().shape(), Qt::ArrowCursor);
+    // OK is the only stop of the Tab key.
+    QCOMPARE(ui.cmdOK->nextInFocusChain()->focusPolicy() & Qt::TabFocus, 0);
+    for (QWidget* control : about.findChildren<QWidget*>()) {
+        if (control != ui.centralwidget && !control->objectName().startsWith("qt_"))
+            {
+            // A label is announced by its text; any other control needs a name of its own.
+            const auto* label = qobject_cast<QLabel*>(control);
+            QVERIFY2(!control->accessibleName().isEmpty() || (label && !label->text().isEmpty()),
+                     qPrintable(control->objectName()));
+        }
+    }
+}
+
+// The stand-in for Verdana is wider: every text must still show whole, inside the window and
+// clear of the other texts.
+void TestFrmAbout::nothingCutOff() {
+    frmAbout about(*forms, nullptr);
+    QList<QLabel*> texts;
+    for (QLabel* label : about.findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        texts.append(label);
+    }
+    QCOMPARE(zuduze::test::LabelsCutOff(about), QStringList());
+    QCOMPARE(texts.size(), 5);
+    for (QLabel* a : texts) {
+        for (QLabel* b : texts) {
+            if (a != b)
+                QVERIFY2(!a->geometry().intersects(b->geometry()),
+                         qPrintable(a->objectName() + " overlaps " + b->objectName()));
+        }
+    }
+    const QRect ok = about.ui().cmdOK->geometry();
+    QVERIFY(about.rect().contains(ok));
+    QVERIFY(about.ui().Line2->geometry().bottom() < ok.top());
+}
+
+// Only the two underlined labels are links; the window stays open after each.
+void TestFrmAbout::links_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("opened");
+    const QString base = "https://www.orvath.example/rez.php?page=";
+    QTest::newRow("visit the site") << "lblHomePage" << QStringList{base + "home-page"};
+    QTest::newRow("more details") << "lblCoBrand" << QStringList{base + "fully-branded"};
+    QTest::newRow("promotional paragraph") << "Label3" << QStringList{};
+    QTest::newRow("description") << "Label1" << QStringList{};
+    QTest::newRow("title") << "Label2" << QStringList{};
+}
+
+void TestFrmAbout::links() {
+    QFETCH(QString, control);
+    QFETCH(QStringList, opened);
+
+    frmAbout about(*forms, nullptr);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    auto* label = about.findChild<QLabel*>(control);
+    QVERIFY(label);
+    QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+
+    QCOMPARE(services->OpenedAddresses(), opened);
+    for (const auto& address : services->opened)
+        QVERIFY(!address.owner); // the page openers open without an owner window
+    QVERIFY(about.isVisible());
+}
+
+QTEST_MAIN(TestFrmAbout)
+#include "tst_aboutdialog.moc"

@@ -1,0 +1,623 @@
+#include "tests/support/FakeServices.h"
+#include "tests/support/LayoutChecks.h"
+#include "ui/Forms.h"
+#include "ui/site/ReferralRequest.h"
+#include "ui/windows/ExitScreen.h"
+#include "ui_ExitScreen.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QUrlQuery>
+#include <memory>
+
+using namespace zuduze;
+using zuduze::test::FakeServices;
+
+namespace {
+
+const QString kHome = "https://www.orvath.example/rez.php?page=home-page";
+const QString kStarwick = "https://www.orvath.example/rez.php?page=starwick";
+
+} // namespace
+
+class TestFrmNagScreen2 : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void supportMessagePick_data();
+    void supportMessagePick();
+    void firstShown();
+    void nothingCutOff();
+    void exitRoads_data();
+    void exitRoads();
+    void tabOrder();
+    void links_data();
+    void links();
+    void placeholders_data();
+    void placeholders();
+    void blankTypedIntoEmail_data();
+    void blankTypedIntoEmail();
+    void submitRefusals_data();
+    void submitRefusals();
+    void sendReferralRefusals_data();
+    void sendReferralRefusals();
+    void validRequestAddress();
+    void valuesStayOneValueEach_data();
+    void valuesStayOneValueEach();
+
+private:
+    void Show();
+    QWidget* Box(const QString& name) { return screen->findChild<QWidget*>(name); }
+    QString Text(const QString& name);
+    void Fill(const QString& name, const QString& email, const QString& friendName,
+              const QString& friendEmail);
+
+    std::unique_ptr<FakeServices> services;
+    std::unique_ptr<Forms> forms;
+    std::unique_ptr<frmNagScreen2> screen;
+    int quitCalls = 0;
+};
+
+void TestFrmNagScreen2::init() {
+    services = std::make_unique<FakeServices>();
+    forms = std::make_unique<Forms>(*services);
+    quitCalls = 0;
+    screen = std::make_unique<frmNagScreen2>(*forms, [this] { ++quitCalls; });
+}
+
+void TestFrmNagScreen2::cleanup() {
+    screen.reset();
+    forms.reset();
+    services.reset();
+}
+
+void TestFrmNagScreen2::Show() {
+    screen->show();
+    screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screen.get()));
+}
+
+QString TestFrmNagScreen2::Text(const QString& name) {
+    if (auto* line = screen->findChild<QLineEdit*>(name))
+        return line->text();
+    return screen->findChild<QPlainTextEdit*>(name)->toPlainText();
+}
+
+void TestFrmNagScreen2::Fill(const QString& name, const QString& email, const QString& friendName,
+                             const QString& friendEmail) {
+    screen->ui().txtName->setText(name);
+    screen->ui().txtEmail->setText(email);
+    screen->ui().txtFriendName->setText(friendName);
+    screen->ui().txtFriendEmail->setText(friendEmail);
+}
+
+void TestFrmNagScreen2::supportMessagePick_data() {
+    QTest::addColumn<double>("r");
+    QTest::addColumn<QString>("opening"); // how the picked message begins
+    QTest::newRow("0") << 0.0 << "Programs like this one can only be made";
+    QTest::newRow("just below 0.25") << 0.2499 << "Programs like this one can only be made";
+    QTest::newRow("0.25") << 0.25 << "Please visit the Orvath Forum regularly";
+    QTest::newRow("0.5") << 0.5 << "The Orvath Forum is a free online place";
+    QTest::newRow("0.75") << 0.75 << "The Orvath Forum needs your help";
+    QTest::newRow("just below 1") << 0.9999 << "The Orvath Forum needs your help";
+}
+
+void TestFrmNagScreen2::supportMessagePick() {
+    QFETCH(double, r);
+    QFETCH(QString, opening);
+    services->randoms = {r};
+    frmNagScreen2 picked(*forms, [] {});
+    QVERIFY2(picked.ui().Label2->text().startsWith(opening),
+             qPrintable(picked.ui().Label2->text()));
+    QVERIFY(services->randoms.empty());
+}
+
+void TestFrmNagScreen2::firstShown() {
+    Show();
+    const Ui::frmNagScreen2& ui = screen->ui();
+    QCOMPARE(screen->windowTitle(), QString("Orvath Zuduze Ridavaviz v2.05"));
+    QCOMPARE(ui.lblNagScreen2Caption->text(), QString("Orvath Zuduze Ridavaviz v2.05"));
+    QVERIFY(!screen->windowIcon().isNull());
+    QVERIFY(!ui.picNagscreen2Icon->pixmap().isNull());
+    QVERIFY(screen->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(
+        !(screen->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(screen->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(screen->size(), QSize(741, 315));
+    QCOMPARE(screen->minimumSize(), screen->maximumSize());
+
+    QCOMPARE(QApplication::focusWidget(), ui.cmdClose);
+    QCOMPARE(ui.cmdClose->text(), QString("E&xit"));
+    QCOMPARE(ui.cmdSubmit->text(), QString("Refer A Friend &Now"));
+    QCOMPARE(ui.Frame2->title(), QString("Refer A Friend"));
+    QCOMPARE(ui.Frame6->title(), QString("Download Starwick"));
+    QCOMPARE(ui.lblGoToHome->text(), QString("Click Here To Visit Starwick"));
+    QVERIFY(ui.Label3->text().startsWith("We hope you have enjoyed Orvath Zuduze Ridavaviz."));
+    QCOMPARE(ui.Check1->accessibleName(),
+             QString("Click here to visit the Orvath Forum now at www.orvath.example"));
+    QVERIFY(!ui.Check1->isChecked());
+
+    QCOMPARE(Text("txtName"), QString("Your Name"));
+    QCOMPARE(Text("txtEmail"), QString("Your Email Address"));
+    QCOMPARE(Text("txtFriendName"), QString("Friend's Name"));
+    QCOMPARE(Text("txtFriendEmail"), QString("Friend's Email Address"));
+    QCOMPARE(Text("txtMessage"), QString("Your Message\n")); // one line break after it
+    // The message box lies below its frame: never seen, yet still a stop of the Tab key.
+    QVERIFY(!ui.Frame2->rect().intersects(ui.txtMessage->geometry()));
+    QVERIFY(ui.txtMessage->isVisibleTo(screen.get()));
+
+    for (QWidget* control : screen->findChildren<QWidget*>()) {
+        // The .ui's controls; the parts Qt builds inside them carry no names of ours.
+        if (control != ui.centralwidget && !control->objectName().isEmpty() &&
+            !control->objectName().startsWith("qt_"))
+            {
+            // A label is announced by its text; any other control needs a name of its own.
+            const auto* label = qobject_cast<QLabel*>(control);
+            QVERIFY2(!control->accessibleName().isEmpty() || (label && !label->text().isEmpty()),
+                     qPrintable(control->objectName()));
+        }
+    }
+    for (QWidget* link : {static_cast<QWidget*>(ui.Check1), static_cast<QWidget*>(ui.lblGoToHome)})
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(services->messages.isEmpty());
+    QCOMPARE(quitCalls, 0);
+}
+
+// The stand-in fonts are wider than the ones asked for: every text must still show whole,
+// inside its container and clear of its neighbours.
+void TestFrmNagScreen2::nothingCutOff() {
+    const Ui::frmNagScreen2& ui = screen->ui();
+    QCOMPARE(zuduze::test::LabelsCutOff(*screen), QStringList());
+    QVERIFY(ui.Check1->height() >= ui.Check1->sizeHint().height());
+    QVERIFY(ui.Check1->width() >= ui.Check1->sizeHint().width());
+    QVERIFY(ui.Check1->text().contains('\n')); // wrapped: one line is wider than the window part
+    QVERIFY(screen->rect().contains(ui.Check1->geometry()));
+
+    const auto apart = [](QWidget* a, QWidget* b) {
+        return !a->geometry().intersects(b->geometry());
+    };
+    QVERIFY(apart(ui.lblNagScreen2Caption, ui.Label2));
+    QVERIFY(apart(ui.Label2, ui.Check1));
+    QVERIFY(apart(ui.Check1, ui.cmdClose));
+    QVERIFY(apart(ui.Check1, ui.Frame2));
+    QVERIFY(apart(ui.Label3, ui.lblGoToHome));
+    QVERIFY(!ui.Frame6->geometry().intersects(ui.Frame2->geometry()));
+}
+
+// Exit holds the focus at first, so Enter or Space at once ends the program.
+void TestFrmNagScreen2::exitRoads_data() {
+    QTest::addColumn<QString>("road");
+    for (const char* road : {"Enter", "Return", "Space", "Alt+X", "click", "close box"})
+        QTest::newRow(road) << road;
+}
+
+void TestFrmNagScreen2::exitRoads() {
+    QFETCH(QString, road);
+    Show();
+    QWidget* focused = QApplication::focusWidget();
+    if (road == "Enter")
+        QTest::keyClick(focused, Qt::Key_Enter);
+    else if (road == "Return")
+        QTest::keyClick(focused, Qt::Key_Return);
+    else if (road == "Space")
+        QTest::keyClick(focused, Qt::Key_Space);
+    else if (road == "Alt+X")
+        QTest::keyClick(focused, Qt::Key_X, Qt::AltModifier);
+    else if (road == "click")
+        QTest::mouseClick(screen->ui().cmdClose, Qt::LeftButton);
+    else
+        QVERIFY(screen->close());
+    QTRY_COMPARE(quitCalls, 1); // an accelerator presses the button visibly, a moment later
+    QVERIFY(services->opened.isEmpty());
+}
+
+void TestFrmNagScreen2::tabOrder() {
+    Show();
+    const QStringList expected{"Check1",         "txtName",       "cmdSubmit",  "txtEmail",
+                               "txtFriendEmail", "txtFriendName", "txtMessage", "cmdClose"};
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(visited, expected);
+    QCOMPARE(Text("txtMessage"), QString("Your Message\n")); // a Tab in it moved on, typed nothing
+}
+
+void TestFrmNagScreen2::links_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("opened");
+    QTest::newRow("forum check box clicked") << "Check1"
+                                             << "click" << QStringList{kHome};
+    QTest::newRow("forum check box, Space") << "Check1"
+                                            << "space" << QStringList{kHome};
+    QTest::newRow("Visit Starwick") << "lblGoToHome"
+                                    << "click" << QStringList{kStarwick};
+    QTest::newRow("support message") << "Label2"
+                                     << "click" << QStringList{};
+    QTest::newRow("other programs") << "Label3"
+                                    << "click" << QStringList{};
+}
+
+void TestFrmNagScreen2::links() {
+    QFETCH(QString, control);
+    QFETCH(QString, how);
+    QFETCH(QStringList, opened);
+    Show();
+    auto* widget = screen->findChild<QWidget*>(control);
+    if (how == "click") {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
+    } else {
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Space);
+    }
+    QCOMPARE(services->OpenedAddresses(), opened);
+    QVERIFY(!screen->ui().Check1->isChecked()); // never left ticked
+    QVERIFY(screen->isVisible());
+    QCOMPARE(quitCalls, 0);
+
+    // Again: the same page once more.
+    services->opened.clear();
+    if (how == "click")
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
+    else
+        QTest::keyClick(widget, Qt::Key_Space);
+    QCOMPARE(services->OpenedAddresses(), opened);
+}
+
+// Focus in empties a box that shows its placeholder; focus out puts the placeholder back into a
+// box left empty or blank. Texts typed are kept as typed.
+void TestFrmNagScreen2::placeholders_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before");  // text in the box before it gets the focus; "-": as made
+    QTest::addColumn<QString>("onFocus"); // text once it has the focus
+    QTest::addColumn<QString>("typed");   // then the box's text is set to this; "-": untouched
+    QTest::addColumn<QString>("onLeave"); // text once the focus has moved on
+
+    QTest::newRow("name: left empty") << "txtName"
+                                      << "-"
+                                      << ""
+                                      << "-"
+                                      << "Your Name";
+    QTest::newRow("name: blanks only") << "txtName"
+                                       << "-"
+                                       << ""
+                                       << "   "
+                                       << "Your Name";
+    QTest::newRow("name: typed with blanks around") << "txtName"
+                                                    << "-"
+                                                    << ""
+                                                    << "  Ann Lee "
+                                                    << "  Ann Lee ";
+    QTest::newRow("name: placeholder with blanks around") << "txtName"
+                                                          << "  Your Name "
+                                                          << ""
+                                                          << "-"
+                                                          << "Your Name";
+    QTest::newRow("name: other capitals are a name") << "txtName"
+                                                     << "your name"
+                                                     << "your name"
+                                                     << "-"
+                                                     << "your name";
+    QTest::newRow("email: left empty") << "txtEmail"
+                                       << "-"
+                                       << ""
+                                       << "-"
+                                       << "Your Email Address";
+    QTest::newRow("friend's name: left empty") << "txtFriendName"
+                                               << "-"
+                                               << ""
+                                               << "-"
+                                               << "Friend's Name";
+    QTest::newRow("friend's email: blanks only") << "txtFriendEmail"
+                                                 << "-"
+                                                 << ""
+                                                 << "  "
+                                                 << "Friend's Email Address";
+    QTest::newRow("message: first text stays") << "txtMessage"
+                                               << "-"
+                                               << "Your Message\n"
+                                               << "-"
+                                               << "Your Message\n";
+    QTest::newRow("message: emptied") << "txtMessage"
+                                      << "-"
+                                      << "Your Message\n"
+                                      << ""
+                                      << "Your Message";
+    QTest::newRow("message: placeholder alone is emptied") << "txtMessage"
+                                                           << "Your Message"
+                                                           << ""
+                                                           << "-"
+                                                           << "Your Message";
+    QTest::newRow("message: a line break is not a blank") << "txtMessage"
+                                                          << "-"
+                                                          << "Your Message\n"
+                                                          << "\n"
+                                                          << "\n";
+}
+
+void TestFrmNagScreen2::placeholders() {
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(QString, onFocus);
+    QFETCH(QString, typed);
+    QFETCH(QString, onLeave);
+
+    Show();
+    QWidget* widget = Box(box);
+    auto setText = [widget](const QString& text) {
+        if (auto* line = qobject_cast<QLineEdit*>(widget))
+            line->setText(text);
+        else
+            qobject_cast<QPlainTextEdit*>(widget)->setPlainText(text);
+    };
+    if (before != "-")
+        setText(before);
+    widget->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(Text(box), onFocus);
+    if (typed != "-")
+        setText(typed);
+    screen->ui().cmdClose->setFocus(Qt::TabFocusReason);
+    QCOMPARE(Text(box), onLeave);
+    QVERIFY(services->messages.isEmpty());
+}
+
+// A blank typed into an e-mail box is refused at once and the focus stays there; name boxes
+// take blanks.
+void TestFrmNagScreen2::blankTypedIntoEmail_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("refusals");
+    QTest::newRow("email") << "txtEmail"
+                           << "ab" << 1;
+    QTest::newRow("friend's email") << "txtFriendEmail"
+                                    << "ab" << 1;
+    QTest::newRow("name") << "txtName"
+                          << "a b" << 0;
+    QTest::newRow("friend's name") << "txtFriendName"
+                                   << "a b" << 0;
+}
+
+void TestFrmNagScreen2::blankTypedIntoEmail() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(int, refusals);
+
+    Show();
+    QWidget* widget = Box(box);
+    widget->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(widget, "a b");
+
+    QCOMPARE(Text(box), text);
+    QCOMPARE(services->messages.size(), refusals);
+    for (const test::ShownMessage& message : services->messages) {
+        QCOMPARE(message.text, QString("Email Address Cannot Contain Space"));
+        QCOMPARE(message.icon, MessageIcon::Critical);
+        QCOMPARE(message.buttons, MessageButtons::Ok);
+        QVERIFY(message.title.isEmpty());
+        QCOMPARE(message.owner.data(), screen.get());
+    }
+    QCOMPARE(QApplication::focusWidget(), widget);
+}
+
+// Each press of "Refer A Friend Now" reports only its first failing check, in this order.
+void TestFrmNagScreen2::submitRefusals_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("message"); // "-": the box as the window made it
+    QTest::addColumn<QString>("friendName");
+    QTest::addColumn<QString>("friendEmail");
+    QTest::addColumn<QString>("refusal"); // empty: the request is opened
+
+    const QString ok = "a@b.org";
+    const QString other = "c@d.org";
+    QTest::newRow("untouched form") << "Your Name"
+                                    << "Your Email Address"
+                                    << "-"
+                                    << "Friend's Name"
+                                    << "Friend's Email Address"
+                                    << "Please Enter Proper Email Address";
+    QTest::newRow("same address twice") << "Ann" << ok << "-"
+                                        << "Bob" << ok << "Please Enter Distinct Email Addresses";
+    QTest::newRow("same address, blanks around") << "Ann"
+                                                 << "  a@b.org"
+                                                 << "-"
+                                                 << "Bob"
+                                                 << "a@b.org  "
+                                                 << "Please Enter Distinct Email Addresses";
+    QTest::newRow("both empty") << "Ann"
+                                << ""
+                                << "-"
+                                << "Bob"
+                                << ""
+                                << "Please Enter Distinct Email Addresses";
+    QTest::newRow("same address, other capitals") << "Ann" << ok << "-"
+                                                  << "Bob"
+                                                  << "A@b.org"
+                                                  << "";
+    QTest::newRow("own address without @") << "Ann"
+                                           << "ab.org"
+                                           << "-"
+                                           << "Bob" << other << "Please Enter Proper Email Address";
+    QTest::newRow("friend's address without @") << "Ann" << ok << "-"
+                                                << "Bob"
+                                                << "cd.org"
+                                                << "Please Enter Proper Email Address";
+    QTest::newRow("own address without .") << "Ann"
+                                           << "a@b"
+                                           << "-"
+                                           << "Bob" << other << "Please Enter Proper Email Address";
+    QTest::newRow("friend's address without .") << "Ann" << ok << "-"
+                                                << "Bob"
+                                                << "c@d"
+                                                << "Please Enter Proper Email Address";
+    QTest::newRow("@ and . in any order") << "Ann"
+                                          << ".a@b"
+                                          << "-"
+                                          << "Bob"
+                                          << "c.@"
+                                          << "";
+    QTest::newRow("name at its placeholder") << "Your Name" << ok << "-"
+                                             << "Bob" << other << "Please Enter Your Name";
+    QTest::newRow("name blank") << "   " << ok << "-"
+                                << "Bob" << other << "Please Enter Your Name";
+    QTest::newRow("name and friend's name missing: the name first")
+        << "" << ok << "-"
+        << "" << other << "Please Enter Your Name";
+    QTest::newRow("message at its placeholder") << "Ann" << ok << "Your Message"
+                                                << "Bob" << other << "Please Enter Your Message";
+    QTest::newRow("message empty") << "Ann" << ok << ""
+                                   << "Bob" << other << "Please Enter Your Message";
+    QTest::newRow("message untouched") << "Ann" << ok << "-"
+                                       << "Bob" << other << "";
+    QTest::newRow("friend's name at its placeholder")
+        << "Ann" << ok << "-"
+        << "Friend's Name" << other << "Please Enter Your Friend's Name";
+    QTest::newRow("friend's name empty") << "Ann" << ok << "-"
+                                         << "" << other << "Please Enter Your Friend's Name";
+}
+
+void TestFrmNagScreen2::submitRefusals() {
+    QFETCH(QString, name);
+    QFETCH(QString, email);
+    QFETCH(QString, message);
+    QFETCH(QString, friendName);
+    QFETCH(QString, friendEmail);
+    QFETCH(QString, refusal);
+
+    Show();
+    Fill(name, email, friendName, friendEmail);
+    if (message != "-")
+        screen->ui().txtMessage->setPlainText(message);
+    const QString messageBefore = Text("txtMessage");
+
+    QTest::mouseClick(screen->ui().cmdSubmit, Qt::LeftButton);
+
+    if (refusal.isEmpty()) {
+        QVERIFY(services->messages.isEmpty());
+        QCOMPARE(services->opened.size(), 1);
+    } else {
+        QCOMPARE(services->MessageTexts(), QStringList{refusal});
+        const test::ShownMessage& box = services->messages.constFirst();
+        QCOMPARE(box.icon, MessageIcon::Critical);
+        QCOMPARE(box.buttons, MessageButtons::Ok);
+        QVERIFY(box.title.isEmpty());
+        QCOMPARE(box.owner.data(), screen.get());
+        QVERIFY(services->opened.isEmpty());
+    }
+    // The boxes keep what they held, refused or sent.
+    QCOMPARE(Text("txtName"), name);
+    QCOMPARE(Text("txtEmail"), email);
+    QCOMPARE(Text("txtMessage"), messageBefore);
+    QCOMPARE(Text("txtFriendName"), friendName);
+    QCOMPARE(Text("txtFriendEmail"), friendEmail);
+    QCOMPARE(quitCalls, 0);
+}
+
+// The two e-mail refusals cannot be reached through the window, whose own checks come first.
+void TestFrmNagScreen2::sendReferralRefusals_data() {
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("friendEmail");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("own address at its placeholder") << "Your Email Address"
+                                                    << "c@d.org"
+                                                    << "Please Enter Your Email";
+    QTest::newRow("own address empty") << ""
+                                       << "c@d.org"
+                                       << "Please Enter Your Email";
+    QTest::newRow("friend's address at its placeholder") << "a@b.org"
+                                                         << "Friend's Email Address"
+                                                         << "Please Enter Your Friend's Email";
+    QTest::newRow("friend's address empty") << "a@b.org"
+                                            << ""
+                                            << "Please Enter Your Friend's Email";
+}
+
+void TestFrmNagScreen2::sendReferralRefusals() {
+    QFETCH(QString, email);
+    QFETCH(QString, friendEmail);
+    QFETCH(QString, refusal);
+    ReferralDetails details{"Ann", email, "Hello", "Bob", friendEmail, {}};
+    SendReferral(details, *services, nullptr);
+    QCOMPARE(services->MessageTexts(), QStringList{refusal});
+    QCOMPARE(services->messages.constFirst().icon, MessageIcon::Critical);
+    QVERIFY(details.RequestAddress.isEmpty());
+    QVERIFY(services->opened.isEmpty());
+}
+
+// The untouched message box passes, its line break included; "&" and "=" in a name are sent
+// percent-encoded, so each stays inside its own value.
+void TestFrmNagScreen2::validRequestAddress() {
+    Show();
+    Fill("  Tom & Jerry=1 ", "tom@example.org", "Ann", " ann@example.org");
+
+    QTest::mouseClick(screen->ui().cmdSubmit, Qt::LeftButton);
+
+    const QString expected = "https://www.orvath.example/rez.php?page=veltro-refer-a-friend"
+                             "&taf1=Tom%20%26%20Jerry%3D1"
+                             "&taf2=tom%40example.org"
+                             "&taf3=Your%20Message%0D%0A"
+                             "&taf4=Ann"
+                             "&taf5=ann%40example.org"
+                             "&taf6=https%3A%2F%2Fwww.orvath.example%2F";
+    QVERIFY(services->messages.isEmpty());
+    QCOMPARE(services->opened.size(), 1);
+    QCOMPARE(QString::fromLatin1(services->opened.constFirst().address.toEncoded()), expected);
+    QVERIFY(!services->opened.constFirst().owner);
+
+    const ReferralDetails& sent = screen->Referral();
+    QCOMPARE(sent.SenderName, QString("Tom & Jerry=1"));
+    QCOMPARE(sent.SenderEmail, QString("tom@example.org"));
+    QCOMPARE(sent.Message, QString("Your Message\r\n"));
+    QCOMPARE(sent.FriendName, QString("Ann"));
+    QCOMPARE(sent.FriendEmail, QString("ann@example.org"));
+    QCOMPARE(sent.RequestAddress, expected);
+
+    // Nothing else happens: no confirmation, the boxes keep their texts, and it sends again.
+    QCOMPARE(Text("txtName"), QString("  Tom & Jerry=1 "));
+    QTest::mouseClick(screen->ui().cmdSubmit, Qt::LeftButton);
+    QCOMPARE(services->opened.size(), 2);
+    QVERIFY(services->messages.isEmpty());
+}
+
+// Whatever a value holds, the request carries the same seven keys in the same order, and each
+// value reads back exactly as it was entered.
+void TestFrmNagScreen2::valuesStayOneValueEach_data() {
+    QTest::addColumn<QString>("value");
+    QTest::newRow("ampersand and a key") << "Ann&taf5=evil@example.org";
+    QTest::newRow("equals signs") << "a=b=c";
+    QTest::newRow("hash") << "Ann #1";
+    QTest::newRow("plus") << "Ann+Bob";
+    QTest::newRow("line breaks") << "two\r\nlines\nand\rmore";
+    QTest::newRow("percent") << "100%25 sure %";
+    QTest::newRow("letters beyond ASCII") << "Zoë Ångström 李";
+    QTest::newRow("question mark and slash") << "what?/where";
+}
+
+void TestFrmNagScreen2::valuesStayOneValueEach() {
+    QFETCH(QString, value);
+    ReferralDetails details{value, "a@b.org", value, value, "c@d.org", {}};
+    SendReferral(details, *services, nullptr);
+
+    QCOMPARE(services->opened.size(), 1);
+    const QUrl address = services->opened.constFirst().address;
+    QVERIFY(address.isValid());
+    QCOMPARE(address.toString(QUrl::RemoveQuery), QString("https://www.orvath.example/rez.php"));
+    const auto items = QUrlQuery(address).queryItems(QUrl::FullyDecoded);
+    const QList<QPair<QString, QString>> expected{
+        {"page", "veltro-refer-a-friend"},
+        {"taf1", value},
+        {"taf2", "a@b.org"},
+        {"taf3", value},
+        {"taf4", value},
+        {"taf5", "c@d.org"},
+        {"taf6", "https://www.orvath.example/"},
+    };
+    QCOMPARE(items, expected);
+}
+
+QTEST_MAIN(TestFrmNagScreen2)
+#include "tst_exitscreen.moc"

@@ -1,0 +1,94 @@
+#include "ui/report/ReportLinks.h"
+
+#include "ui/services/WindowServices.h"
+
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace zuduze {
+namespace {
+
+const QRegularExpression& AddressPattern() {
+    static const QRegularExpression pattern(
+        QStringLiteral(R"((?<![\w.@/-])(?:https?://|www\.)[^\s<>"{}|\\^`]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
+
+// Punctuation that ends a sentence or closes a bracket around an address is not part of it.
+qsizetype TrimmedLength(QStringView address) {
+    qsizetype length = address.size();
+    while (length > 0 && QStringView(u".,;:!?'\")]").contains(address[length - 1]))
+        --length;
+    return length;
+}
+
+} // namespace
+
+void ReportLinks::HookLinks(QTextBrowser& rtb, QWidget& window) {
+    UnhookLinks();
+    rtb_ = &rtb;
+    window_ = &window;
+    QTextDocument* document = rtb.document();
+    contentsChanged_ =
+        QObject::connect(document, &QTextDocument::contentsChange, &rtb,
+                         [this](int from, int, int added) { MarkAddresses(from, added); });
+    anchorClicked_ = QObject::connect(&rtb, &QTextBrowser::anchorClicked, &rtb,
+                                      [this](const QUrl& address) { OpenLink(address); });
+    MarkAddresses(0, document->characterCount());
+}
+
+void ReportLinks::UnhookLinks() {
+    QObject::disconnect(contentsChanged_);
+    QObject::disconnect(anchorClicked_);
+    rtb_.clear();
+    window_.clear();
+}
+
+void ReportLinks::OpenLink(const QUrl& address) {
+    const QString scheme = address.scheme().toLower();
+    if ((scheme == u"http" || scheme == u"https") && !address.host().isEmpty())
+        services_.OpenAddress(address, window_);
+}
+
+void ReportLinks::MarkAddresses(int from, int length) {
+    // Marking changes formats, which reports a change of its own.
+    if (marking_ || !rtb_)
+        return;
+    marking_ = true;
+    QTextDocument* document = rtb_->document();
+    QTextCharFormat link;
+    link.setAnchor(true);
+    link.setFontUnderline(true);
+    link.setForeground(rtb_->palette().color(QPalette::Link));
+
+    const QTextBlock last = document->findBlock(from + length);
+    for (QTextBlock block = document->findBlock(from); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        auto matches = AddressPattern().globalMatch(text);
+        while (matches.hasNext()) {
+            const auto match = matches.next();
+            const QStringView address =
+                QStringView(text).mid(match.capturedStart(), TrimmedLength(match.capturedView()));
+            const bool www = address.startsWith(u"www.", Qt::CaseInsensitive);
+            if (address.size() <= (www ? 4 : address.indexOf(u"//") + 2))
+                continue; // a scheme or "www." with nothing after it
+            link.setAnchorHref(www ? QStringLiteral("http://") + address.toString()
+                                   : address.toString());
+            QTextCursor cursor(document);
+            cursor.setPosition(block.position() + static_cast<int>(match.capturedStart()));
+            cursor.setPosition(cursor.position() + static_cast<int>(address.size()),
+                               QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(link);
+        }
+        if (block == last)
+            break;
+    }
+    marking_ = false;
+}
+
+} // namespace zuduze

@@ -1,0 +1,132 @@
+#include "ui/services/QtWindowServices.h"
+
+#include "ui/AppInfo.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace zuduze {
+
+QtWindowServices::QtWindowServices()
+    : random_(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch())) {}
+
+QtWindowServices::~QtWindowServices() = default;
+
+MessageAnswer QtWindowServices::ShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
+                                            MessageButtons buttons, const QString& title) {
+    QString shown = text;
+    // Qt breaks lines only at line feeds; the messages use carriage returns too.
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+
+    QMessageBox box(owner);
+    box.setWindowTitle(title.isEmpty() ? kAppTitle : title);
+    box.setText(shown);
+    box.setTextFormat(Qt::PlainText);
+    switch (icon) {
+    case MessageIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case MessageIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MessageIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    }
+    if (buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    const int pressed = box.exec();
+    if (buttons == MessageButtons::YesNo)
+        return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    return MessageAnswer::Ok;
+}
+
+QString QtWindowServices::GetSetting(const QString& section, const QString& entry) {
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, ExeName(), ExeName());
+    return settings.value(section + QLatin1Char('/') + entry).toString();
+}
+
+bool QtWindowServices::SaveSetting(const QString& section, const QString& entry,
+                                   const QString& value) {
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, ExeName(), ExeName());
+    settings.setValue(section + QLatin1Char('/') + entry, value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QDate QtWindowServices::Today() { return QDate::currentDate(); }
+
+double QtWindowServices::Random() { return random_.generateDouble(); }
+
+void QtWindowServices::OpenAddress(const QUrl& address, QWidget*) {
+    QDesktopServices::openUrl(address);
+}
+
+QString QtWindowServices::LockFilePath(const QString& exeName) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return QDir(folder).filePath(exeName + QStringLiteral(".lock"));
+}
+
+bool QtWindowServices::PreviousInstance() {
+    if (!previousInstance_) {
+        instanceLock_ = std::make_unique<QLockFile>(LockFilePath(ExeName()));
+        instanceLock_->setStaleLockTime(0);
+        const bool locked = instanceLock_->tryLock(0);
+        // Only a lock held by a live copy means another copy; a folder where no lock can be
+        // made must not keep the program from starting.
+        previousInstance_ = !locked && instanceLock_->error() == QLockFile::LockFailedError;
+    }
+    return *previousInstance_;
+}
+
+QString QtWindowServices::ExeName() {
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+QString QtWindowServices::AskSaveFileName(QWidget* owner, const SaveDialogOptions& options) {
+    QFileDialog dialog(owner, options.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(options.filter);
+    dialog.setDefaultSuffix(options.defaultSuffix);
+#ifndef Q_OS_WIN
+    // The GTK dialog adds the suffix only after its overwrite question, so "report" would
+    // replace an existing report.rtf unasked; Qt's own dialog asks about the final name.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+#endif
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool QtWindowServices::AskPrinter(QWidget* owner, QPrinter& printer, bool hasSelection) {
+    QPrintDialog dialog(&printer, owner);
+    // Keeps printing to a file, the page size and collating; only the page range goes, since
+    // the selection alone decides what is printed.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
+    dialog.setPrintRange(hasSelection ? QAbstractPrintDialog::Selection
+                                      : QAbstractPrintDialog::AllPages);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtWindowServices::EndProcess(int exitCode) { QCoreApplication::exit(exitCode); }
+
+} // namespace zuduze

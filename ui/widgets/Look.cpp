@@ -1,0 +1,146 @@
+#include "ui/widgets/Look.h"
+
+#include <QApplication>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
+#include <QWidget>
+
+#include <algorithm>
+#include <iterator>
+
+namespace zuduze {
+
+namespace {
+
+constexpr int kIconSides[] = {16, 32, 48, 64, 128, 256};
+constexpr int kLargestSide = kIconSides[std::size(kIconSides) - 1];
+
+// The program icon, reading each of its pictures only when a size is first asked for. Qt's own
+// icons decode every picture as it is added; a window system that takes no window icons
+// (Wayland, the offscreen platform) then pays for six decoded pictures it never shows, and one
+// that takes them all (X11) still reads each once here.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const QSize wanted = actualSize(size, mode, state);
+        if (wanted.isEmpty())
+            return {};
+        QPixmap picture = Picture(wanted.width());
+        if (picture.size() != wanted)
+            picture = picture.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+        }
+        return picture;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+        picture.setDevicePixelRatio(ratio);
+        const QSize shown = picture.deviceIndependentSize().toSize();
+        painter->drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, shown, rect),
+                            picture);
+    }
+
+    // A square as large as fits, never larger than the largest picture.
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min({size.width(), size.height(), kLargestSide});
+        return side > 0 ? QSize(side, side) : QSize();
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int side : kIconSides)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+    QString key() const override { return QStringLiteral("ProgramIconEngine"); }
+
+private:
+    // The smallest picture at least `side` pixels wide, read on first use.
+    const QPixmap& Picture(int side) {
+        std::size_t index = 0;
+        while (index + 1 < std::size(kIconSides) && kIconSides[index] < side)
+            ++index;
+        QPixmap& picture = pictures_[index];
+        if (picture.isNull()) {
+            // Named format: Qt's built-in PNG reader, without loading every image plug-in to
+            // guess what the file is.
+            QImageReader reader(
+                QStringLiteral(":/icon/zuduze-ridavaviz-%1.png").arg(kIconSides[index]), "png");
+            picture = QPixmap::fromImage(reader.read());
+        }
+        return picture;
+    }
+
+    QPixmap pictures_[std::size(kIconSides)];
+};
+
+} // namespace
+
+QIcon ProgramIcon() {
+    // One engine for the run, so that a picture once read serves every window. Never deleted:
+    // a static QIcon would be destroyed after the application object, and its pictures must not.
+    static const QIcon* const icon = new QIcon(new ProgramIconEngine);
+    return *icon;
+}
+
+void FitLabelToText(QLabel* label, LabelFit fit) {
+    QRect box = label->geometry();
+    if (label->wordWrap()) {
+        box.setHeight(std::max(box.height(), label->heightForWidth(box.width())));
+    } else {
+        const QSize hint = label->sizeHint();
+        box.setWidth(fit == LabelFit::Exact ? hint.width() : std::max(box.width(), hint.width()));
+        box.setHeight(std::max(box.height(), hint.height()));
+    }
+    if (const QWidget* container = label->parentWidget()) {
+        box.moveLeft(std::max(0, std::min(box.left(), container->width() - box.width())));
+        box.moveTop(std::max(0, std::min(box.top(), container->height() - box.height())));
+    }
+    label->setGeometry(box);
+}
+
+void FitLabelsToText(QWidget* root) {
+    const auto labels = root->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        if (label->pixmap().isNull() && !label->text().isEmpty())
+            FitLabelToText(label, LabelFit::Grow);
+    }
+}
+
+void MakeFixedWindow(QWidget* window) {
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+    if (QLayout* layout = window->layout())
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    else
+        window->setFixedSize(window->size());
+}
+
+void CentreOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    // A window not shown yet has not had its size worked out by its layout.
+    if (QLayout* layout = window->layout())
+        layout->activate();
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+} // namespace zuduze

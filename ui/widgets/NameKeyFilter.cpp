@@ -1,0 +1,137 @@
+#include "ui/widgets/NameKeyFilter.h"
+
+#include "core/BirthDetails.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace zuduze {
+
+namespace {
+
+constexpr int kNoCharacter = -1;
+constexpr int kBeyondLatin1 = 256;
+
+int CodeOf(QChar c) { return c.unicode() > 0xFF ? kBeyondLatin1 : c.unicode(); }
+
+// Filters a run of typed text; returns what goes in and whether anything was refused.
+QString FilterText(const QString& text, bool& refused) {
+    QString kept;
+    for (QChar c : text) {
+        const FilteredKey result = FilterNameKey(CodeOf(c));
+        if (result.refused)
+            refused = true;
+        else if (result.code != 8 && result.code != 13)
+            kept += QChar(result.code);
+    }
+    return kept;
+}
+
+} // namespace
+
+NameKeyFilter::NameKeyFilter(std::function<void(QLineEdit*)> onRefused, QObject* parent)
+    : QObject(parent), onRefused_(std::move(onRefused)) {}
+
+void NameKeyFilter::Watch(QLineEdit* box) { box->installEventFilter(this); }
+
+int NameKeyFilter::TypedCode(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    const int key = event.key();
+    switch (key) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return kNoCharacter;
+    default:
+        break;
+    }
+    // Alt combinations are menu accelerators, not typing.
+    if (mods & Qt::AltModifier)
+        return kNoCharacter;
+    if (mods & Qt::ControlModifier) {
+        if (key >= Qt::Key_A && key <= Qt::Key_Z)
+            return key - Qt::Key_A + 1;
+        return kNoCharacter;
+    }
+    const QString text = event.text();
+    if (text.isEmpty())
+        return kNoCharacter;
+    const QChar c = text.front();
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) // control text of keys handled above
+        return kNoCharacter;
+    return CodeOf(c);
+}
+
+bool NameKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box || resending_)
+        return QObject::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // Claim every character key so that it comes to us as a key press, before the box's
+        // own bindings or a window shortcut can act on it.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (TypedCode(*key) != kNoCharacter) {
+            event->accept();
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int code = TypedCode(*key);
+        if (code == kNoCharacter)
+            break;
+        if (key->text().size() > 1) { // several characters in one press, as some layouts send
+            bool refused = false;
+            box->insert(FilterText(key->text(), refused));
+            if (refused)
+                onRefused_(box);
+            return true;
+        }
+        const FilteredKey result = FilterNameKey(code);
+        if (result.refused) {
+            onRefused_(box);
+            return true;
+        }
+        if (result.code != code) { // a small letter goes in as its capital
+            box->insert(QString(QChar(result.code)));
+            return true;
+        }
+        break;
+    }
+    case QEvent::InputMethod: {
+        auto* im = static_cast<QInputMethodEvent*>(event);
+        if (im->commitString().isEmpty())
+            break;
+        bool refused = false;
+        const QString kept = FilterText(im->commitString(), refused);
+        if (kept != im->commitString()) {
+            QInputMethodEvent filtered(im->preeditString(), im->attributes());
+            filtered.setCommitString(kept, im->replacementStart(), im->replacementLength());
+            resending_ = true;
+            QCoreApplication::sendEvent(box, &filtered);
+            resending_ = false;
+            if (refused)
+                onRefused_(box);
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace zuduze
