@@ -19,33 +19,33 @@ constexpr qint64 kReminderDays = 14; // asked again once the stored date is furt
 } // namespace
 
 Application::Application(WindowServices& services) : services_(services), forms_(services) {
-    forms_.SetUpdateReminder([this] { CheckUpdateReminder(); });
-    forms_.SetExitScreenFactory([this](Forms& forms) -> QWidget* {
-        exitScreen_ = new frmNagScreen2(forms, [this] { QuitAll(); });
+    forms_.setUpdateReminder([this] { checkUpdateReminder(); });
+    forms_.setExitScreenFactory([this](Forms& forms) -> QWidget* {
+        exitScreen_ = new ExitScreen(forms, [this] { quitAll(); });
         return exitScreen_;
     });
 }
 
-bool Application::StartApplication() {
-    if (services_.PreviousInstance()) {
-        services_.ShowMessage(nullptr, QStringLiteral("Application is already running"),
+bool Application::start() {
+    if (services_.isAnotherCopyRunning()) {
+        services_.showMessage(nullptr, QStringLiteral("Application is already running"),
                               MessageIcon::Information);
-        QuitAll();
+        quitAll();
         return false;
     }
-    CheckUpdateReminder();
-    frmMain& main = forms_.Main();
+    checkUpdateReminder();
+    MainWindow& main = forms_.mainWindow();
     main.show();
-    main.BrandLabelDraw();
+    main.pickBrandOffer();
     return true;
 }
 
-void Application::CheckUpdateReminder() {
-    const QString stored = services_.GetSetting(kSettingsSection, kReminderEntry);
-    const QDate today = services_.Today();
+void Application::checkUpdateReminder() {
+    const QString stored = services_.setting(kSettingsSection, kReminderEntry);
+    const QDate today = services_.today();
     const QString todayText = today.toString(kDateFormat);
     if (stored.isEmpty()) {
-        services_.SaveSetting(kSettingsSection, kReminderEntry, todayText);
+        services_.saveSetting(kSettingsSection, kReminderEntry, todayText);
         return;
     }
     const QDate last = QDate::fromString(stored, kDateFormat);
@@ -58,24 +58,24 @@ void Application::CheckUpdateReminder() {
     // A lone carriage return between the sentences, as the message has always been written;
     // the message box breaks the line there.
     const MessageAnswer answer =
-        services_.ShowMessage(nullptr,
+        services_.showMessage(nullptr,
                               QStringLiteral("There maybe an update to this software available\r"
                                              "Do you want to check for an update?"),
                               MessageIcon::Information, MessageButtons::YesNo);
-    if (!services_.SaveSetting(kSettingsSection, kReminderEntry, todayText))
+    if (!services_.saveSetting(kSettingsSection, kReminderEntry, todayText))
         return;
     if (answer == MessageAnswer::Yes)
-        OpenDownloadPage(services_);
+        openDownloadPage(services_);
 }
 
-void Application::QuitAll() {
+void Application::quitAll() {
     if (quitting_)
         return;
     quitting_ = true;
     // The exit screen goes last: the working windows' close handlers show it, and must not
     // bring it back once it has been closed.
     std::vector<QPointer<QWidget>> windows;
-    for (QWidget* window : forms_.Existing()) {
+    for (QWidget* window : forms_.existing()) {
         if (window != exitScreen_)
             windows.emplace_back(window);
     }
@@ -84,7 +84,7 @@ void Application::QuitAll() {
         if (window)
             window->close();
     }
-    services_.EndProcess(0);
+    services_.endProcess(0);
 }
 
 } // namespace zuduze

@@ -3,7 +3,7 @@
 //
 // Start: the single-copy guard, the update reminder, the main window and its brand label. From
 // then on the windows drive everything: closing the main or the sign window shows the exit
-// screen, and only the exit screen's Exit or close box comes back here, to QuitAll.
+// screen, and only the exit screen's Exit or close box comes back here, to quitAll.
 #pragma once
 
 #include "ui/Forms.h"
@@ -20,16 +20,16 @@ public:
 
     // The start-up sequence. False when the program is to end at once (a second copy); the
     // caller then returns without running the event loop.
-    bool StartApplication();
+    bool start();
 
     // Asks whether to look for a newer version once fifteen days or more lie between today and
     // the date it last asked (or first ran). Safe to call more than once in a run.
-    void CheckUpdateReminder();
+    void checkUpdateReminder();
 
     // Closes every window that exists, running its close handler, then ends the program with
     // exit status 0. A call made while one is under way (the exit screen's own close handler)
     // changes nothing: the running call ends the program.
-    void QuitAll();
+    void quitAll();
 
     Forms& forms() { return forms_; }
 

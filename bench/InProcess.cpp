@@ -74,18 +74,18 @@ private:
 // 24 December 1990 picked.
 struct Started {
     test::FakeServices services;
-    FrameCounter mainFrames{"zuduze::frmMain"};
-    FrameCounter displayFrames{"zuduze::frmDisplay"};
+    FrameCounter mainFrames{"zuduze::MainWindow"};
+    FrameCounter displayFrames{"zuduze::SignWindow"};
     Application application{services};
 
     Started() {
-        application.StartApplication();
-        Ui::frmMain& ui = application.forms().Main().ui();
-        ui.txtFName->setText(QStringLiteral("ANN"));
-        ui.txtlName->setText(QStringLiteral("LEE"));
-        ui.cmbDate->setCurrentIndex(23);
-        ui.cmbMonth->setCurrentIndex(11);
-        ui.cmbYear->setCurrentIndex(90);
+        application.start();
+        Ui::MainWindow& ui = application.forms().mainWindow().ui();
+        ui.firstNameEdit->setText(QStringLiteral("ANN"));
+        ui.lastNameEdit->setText(QStringLiteral("LEE"));
+        ui.dayList->setCurrentIndex(23);
+        ui.monthList->setCurrentIndex(11);
+        ui.yearList->setCurrentIndex(90);
         mainFrames.WaitForFrameAfter(0);
     }
 };
@@ -99,7 +99,7 @@ void SignRequestFirst(benchmark::State& state) {
     for (auto _ : state) {
         Started run;
         const auto start = Clock::now();
-        run.application.forms().Main().Command1_Click();
+        run.application.forms().mainWindow().requestSign();
         run.displayFrames.WaitForFrameAfter(0);
         state.SetIterationTime(Seconds(Clock::now() - start));
     }
@@ -108,16 +108,16 @@ void SignRequestFirst(benchmark::State& state) {
 // Every later request: the sign window is there and only filled and shown again.
 void SignRequest(benchmark::State& state) {
     Started run;
-    frmMain& main = run.application.forms().Main();
-    main.Command1_Click();
+    MainWindow& main = run.application.forms().mainWindow();
+    main.requestSign();
     run.displayFrames.WaitForFrameAfter(0);
-    frmDisplay& display = run.application.forms().Display();
+    SignWindow& display = run.application.forms().signWindow();
     for (auto _ : state) {
-        display.cmdBack_Click();
+        display.goBack();
         run.mainFrames.WaitForFrameAfter(run.mainFrames.frames);
         const int before = run.displayFrames.frames;
         const auto start = Clock::now();
-        main.Command1_Click();
+        main.requestSign();
         run.displayFrames.WaitForFrameAfter(before);
         state.SetIterationTime(Seconds(Clock::now() - start));
     }
@@ -130,7 +130,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Paint || !watched->isWidgetType())
             return false;
-        auto* dialog = qobject_cast<frmSave*>(static_cast<QWidget*>(watched)->window());
+        auto* dialog = qobject_cast<ReportWindow*>(static_cast<QWidget*>(watched)->window());
         if (dialog && closing_ != dialog) {
             closing_ = dialog;
             QTimer::singleShot(0, dialog, &QDialog::reject);
@@ -144,13 +144,13 @@ private:
 
 void OpenReport(benchmark::State& state) {
     Started run;
-    run.application.forms().Main().Command1_Click();
-    frmDisplay& display = run.application.forms().Display();
+    run.application.forms().mainWindow().requestSign();
+    SignWindow& display = run.application.forms().signWindow();
     CloseAfterFirstFrame closer;
     qApp->installEventFilter(&closer);
     for (auto _ : state) {
         const auto start = Clock::now();
-        run.application.forms().ShowReport(&display);
+        run.application.forms().showReport(&display);
         state.SetIterationTime(Seconds(Clock::now() - start));
     }
     qApp->removeEventFilter(&closer);
@@ -158,12 +158,12 @@ void OpenReport(benchmark::State& state) {
 
 void WriteReportRtf(benchmark::State& state) {
     Started run;
-    run.application.forms().Main().Command1_Click();
-    frmSave report(run.application.forms(), &run.application.forms().Display());
-    const QTextDocument& document = *report.ui().RTB->document();
+    run.application.forms().mainWindow().requestSign();
+    ReportWindow report(run.application.forms(), &run.application.forms().signWindow());
+    const QTextDocument& document = *report.ui().reportView->document();
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const QByteArray rtf = RtfFromDocument(document);
+        const QByteArray rtf = rtfFromDocument(document);
         bytes = static_cast<std::size_t>(rtf.size());
         benchmark::DoNotOptimize(rtf.constData());
     }
@@ -175,7 +175,7 @@ void LookUpEveryDay(benchmark::State& state) {
         int found = 0;
         for (int month = 0; month < 12; ++month) {
             for (int day = 0; day < 31; ++day) {
-                const auto sign = SignForDate(month, day);
+                const auto sign = signForDate(month, day);
                 benchmark::DoNotOptimize(sign);
                 found += sign.has_value();
             }

@@ -4,7 +4,7 @@
 
 namespace zuduze {
 
-FilteredKey FilterNameKey(int code) {
+FilteredKey filterNameKey(int code) {
     if (code >= 'a' && code <= 'z')
         return {code - ('a' - 'A'), false};
     if (code >= 'A' && code <= 'Z')
@@ -14,7 +14,7 @@ FilteredKey FilterNameKey(int code) {
     return {0, true};
 }
 
-bool IsLeapYear(std::string_view yearText) {
+bool isLeapYear(std::string_view yearText) {
     long year = 0;
     const char* end = yearText.data() + yearText.size();
     auto [last, error] = std::from_chars(yearText.data(), end, year);
@@ -23,21 +23,21 @@ bool IsLeapYear(std::string_view yearText) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-std::optional<ValidationFailure> ValidateBirthDetails(const BirthDetails& details) {
-    if (details.FirstName.empty())
+std::optional<ValidationFailure> validateBirthDetails(const BirthDetails& details) {
+    if (details.firstName.empty())
         return ValidationFailure{"Please Enter First Name !", MessageKind::Plain,
                                  FocusTarget::FirstName};
-    if (details.LastName.empty())
+    if (details.lastName.empty())
         return ValidationFailure{"Please Enter Your Last Name !", MessageKind::Plain,
                                  FocusTarget::LastName};
 
-    const int month = details.MonthIndex;
-    const int day = details.DayIndex;
+    const int month = details.monthIndex;
+    const int day = details.dayIndex;
     const bool thirtyDayMonth = month == 3 || month == 5 || month == 8 || month == 10;
     if ((thirtyDayMonth && day > 29) || (month == 1 && day > 28))
         return ValidationFailure{"Please Enter Correct Date Of Birth", MessageKind::Information,
                                  FocusTarget::None};
-    if (month == 1 && day == 28 && !IsLeapYear(details.YearText))
+    if (month == 1 && day == 28 && !isLeapYear(details.yearText))
         return ValidationFailure{"Please Enter Correct Date Or Month!", MessageKind::Information,
                                  FocusTarget::None};
     return std::nullopt;

@@ -10,23 +10,23 @@
 namespace zuduze {
 
 struct BirthDetails {
-    std::string FirstName, MiddleName, LastName;
-    int DayIndex = 0;     // 0..30, the day of the month minus one
-    int MonthIndex = 0;   // 0 (January) .. 11 (December)
-    std::string YearText; // "1900" .. "2099"
+    std::string firstName, middleName, lastName;
+    int dayIndex = 0;     // 0..30, the day of the month minus one
+    int monthIndex = 0;   // 0 (January) .. 11 (December)
+    std::string yearText; // "1900" .. "2099"
 };
 
 enum class MessageKind { Plain, Information };
 enum class FocusTarget { None, FirstName, LastName };
 
 struct ValidationFailure {
-    std::string Message;
-    MessageKind Kind;
-    FocusTarget Focus;
+    std::string message;
+    MessageKind kind;
+    FocusTarget focus;
 };
 
 // Empty when the details may go on to the calendar.
-std::optional<ValidationFailure> ValidateBirthDetails(const BirthDetails& details);
+std::optional<ValidationFailure> validateBirthDetails(const BirthDetails& details);
 
 // code: the 8-bit character code of a typed key. The result is the code to insert (0: nothing)
 // and whether the key was refused, in which case the user is told to type letters only.
@@ -34,10 +34,10 @@ struct FilteredKey {
     int code;
     bool refused;
 };
-FilteredKey FilterNameKey(int code);
+FilteredKey filterNameKey(int code);
 
 // Gregorian rule; text that is not a whole number is no leap year.
-bool IsLeapYear(std::string_view yearText);
+bool isLeapYear(std::string_view yearText);
 
 inline constexpr std::string_view kOnlyAlphabetMessage = "Please Enter Only Alphabet";
 

@@ -3,24 +3,24 @@
 namespace zuduze {
 
 // Written out in TreeSign order; the irregular spellings are the ones people know these signs by.
-constexpr SignTable SignCatalogue{{{
+constexpr SignTable signCatalogue{{{
     // Birch
     {
-        .Title = "The Birch Tree",
-        .PictureIndex = 3,
-        .RulingPlanet = "Sun",
-        .RulingDeity = "The warrior God - Lugh",
-        .RulingAnimal = "The White Stag which symbolizes ambition and ideals",
-        .OghamTerm = "Beith",
-        .LuckyColor = "White",
-        .LuckyMonth = "November",
-        .LuckyLetter = "B",
-        .LuckyGemStone = "Rock Crystal",
-        .LuckyFlower = "Common Daisy",
-        .Class = "Peasant",
-        .Polarity = "Feminine",
-        .FamousPeople = "Louis Pasteur, J. R. R. Tolkien, Elvis Presley",
-        .Characteristics = "The birch is the first tree of the Zuduze year and bears Beith, the "
+        .title = "The Birch Tree",
+        .pictureIndex = 3,
+        .rulingPlanet = "Sun",
+        .rulingDeity = "The warrior God - Lugh",
+        .rulingAnimal = "The White Stag which symbolizes ambition and ideals",
+        .oghamTerm = "Beith",
+        .luckyColor = "White",
+        .luckyMonth = "November",
+        .luckyLetter = "B",
+        .luckyGemstone = "Rock Crystal",
+        .luckyFlower = "Common Daisy",
+        .treeClass = "Peasant",
+        .polarity = "Feminine",
+        .famousPeople = "Louis Pasteur, J. R. R. Tolkien, Elvis Presley",
+        .characteristics = "The birch is the first tree of the Zuduze year and bears Beith, the "
             "opening letter of the Ogham alphabet. It is the pioneer that takes root first on "
             "bare, burnt or cleared ground, and the Druids swept out the old year with birch "
             "twigs, so it stands for fresh starts, cleansing and the light coming back after "
@@ -38,21 +38,21 @@ constexpr SignTable SignCatalogue{{{
     },
     // Rowan
     {
-        .Title = "The Rown Tree",
-        .PictureIndex = 10,
-        .RulingPlanet = "Uranus",
-        .RulingDeity = "The fertility goddess - Brigid",
-        .RulingAnimal = "The Dragon which symbolizes inspiration and creativity",
-        .OghamTerm = "Luis",
-        .LuckyColor = "Red/Grey",
-        .LuckyMonth = "December",
-        .LuckyLetter = "L",
-        .LuckyGemStone = "Peridot",
-        .LuckyFlower = "Snowdrop",
-        .Class = "Peasant",
-        .Polarity = "Masculine",
-        .FamousPeople = "Wolfgang Amadeus Mozart, Charles Dickens, Charles Darwin",
-        .Characteristics = "Known as Luis among the Ogham letters, the rowan guards against harm "
+        .title = "The Rown Tree",
+        .pictureIndex = 10,
+        .rulingPlanet = "Uranus",
+        .rulingDeity = "The fertility goddess - Brigid",
+        .rulingAnimal = "The Dragon which symbolizes inspiration and creativity",
+        .oghamTerm = "Luis",
+        .luckyColor = "Red/Grey",
+        .luckyMonth = "December",
+        .luckyLetter = "L",
+        .luckyGemstone = "Peridot",
+        .luckyFlower = "Snowdrop",
+        .treeClass = "Peasant",
+        .polarity = "Masculine",
+        .famousPeople = "Wolfgang Amadeus Mozart, Charles Dickens, Charles Darwin",
+        .characteristics = "Known as Luis among the Ogham letters, the rowan guards against harm "
             "and quickens life. Country people planted it beside the door and tied its twigs over "
             "the byre to keep enchantment away, and each of its scarlet berries carries a tiny "
             "five-pointed star. Its month holds Imbolc, the feast of Brigid, goddess of fertility, "
@@ -70,21 +70,21 @@ constexpr SignTable SignCatalogue{{{
     },
     // Ash
     {
-        .Title = "The Ash Tree",
-        .PictureIndex = 2,
-        .RulingPlanet = "Neptune",
-        .RulingDeity = "The magician and the trickster god - Gwydion",
-        .RulingAnimal = "The Adder which symbolizes wisdom and energy",
-        .OghamTerm = "Nion",
-        .LuckyColor = "Green",
-        .LuckyMonth = "March",
-        .LuckyLetter = "N",
-        .LuckyGemStone = "Coral",
-        .LuckyFlower = "Wood Anemone / Buttercup",
-        .Class = "Chieftian",
-        .Polarity = "Feminine",
-        .FamousPeople = "Victor Hugo, Alexander Graham Bell, Albert Einstein",
-        .Characteristics = "The ash, which gives its name to the Ogham letter Nion, was honored by "
+        .title = "The Ash Tree",
+        .pictureIndex = 2,
+        .rulingPlanet = "Neptune",
+        .rulingDeity = "The magician and the trickster god - Gwydion",
+        .rulingAnimal = "The Adder which symbolizes wisdom and energy",
+        .oghamTerm = "Nion",
+        .luckyColor = "Green",
+        .luckyMonth = "March",
+        .luckyLetter = "N",
+        .luckyGemstone = "Coral",
+        .luckyFlower = "Wood Anemone / Buttercup",
+        .treeClass = "Chieftian",
+        .polarity = "Feminine",
+        .famousPeople = "Victor Hugo, Alexander Graham Bell, Albert Einstein",
+        .characteristics = "The ash, which gives its name to the Ogham letter Nion, was honored by "
             "the Druids as a great tree linking the world below, the world of people and the "
             "heavens above. Three of the five sacred trees of ancient Ireland were ashes, and its "
             "straight, springy wood gave spear shafts, oars and the staffs of healers. Its month "
@@ -102,21 +102,21 @@ constexpr SignTable SignCatalogue{{{
     },
     // Alder
     {
-        .Title = "The Alder Tree",
-        .PictureIndex = 1,
-        .RulingPlanet = "Mars",
-        .RulingDeity = "The god of the spiritual world - Bran, the Blessed",
-        .RulingAnimal = "The fox which symbolizes cunningness and skill",
-        .OghamTerm = "Fern",
-        .LuckyColor = "Crimson",
-        .LuckyMonth = "January",
-        .LuckyLetter = "F and V",
-        .LuckyGemStone = "Ruby",
-        .LuckyFlower = "Broom",
-        .Class = "Chieftian",
-        .Polarity = "Masculine",
-        .FamousPeople = "Harry Houdini, Vincent van Gogh, Hans Christian Andersen",
-        .Characteristics = "The alder grows with its feet in the water, and its timber, which rots "
+        .title = "The Alder Tree",
+        .pictureIndex = 1,
+        .rulingPlanet = "Mars",
+        .rulingDeity = "The god of the spiritual world - Bran, the Blessed",
+        .rulingAnimal = "The fox which symbolizes cunningness and skill",
+        .oghamTerm = "Fern",
+        .luckyColor = "Crimson",
+        .luckyMonth = "January",
+        .luckyLetter = "F and V",
+        .luckyGemstone = "Ruby",
+        .luckyFlower = "Broom",
+        .treeClass = "Chieftian",
+        .polarity = "Masculine",
+        .famousPeople = "Harry Houdini, Vincent van Gogh, Hans Christian Andersen",
+        .characteristics = "The alder grows with its feet in the water, and its timber, which rots "
             "quickly in open air, lasts for ages when it is sunk in mud; whole towns have stood on "
             "alder piles. Its Ogham letter is Fern, and when the wood is cut it turns from white "
             "to a deep orange-red, as if the tree were bleeding. It belongs to Bran the Blessed, "
@@ -132,21 +132,21 @@ constexpr SignTable SignCatalogue{{{
     },
     // Willow
     {
-        .Title = "The Willow Tree",
-        .PictureIndex = 12,
-        .RulingPlanet = "Moon",
-        .RulingDeity = "The Moon goddess - Ceridwen",
-        .RulingAnimal = "The hare which symbolizes quick adoptions and adjustments",
-        .OghamTerm = "Saille",
-        .LuckyColor = "Any bright color",
-        .LuckyMonth = "February",
-        .LuckyLetter = "S",
-        .LuckyGemStone = "Moonstone",
-        .LuckyFlower = "Primrose",
-        .Class = "Peasant",
-        .Polarity = "Feminine",
-        .FamousPeople = "Charlie Chaplin, Sigmund Freud, Audrey Hepburn",
-        .Characteristics = "The willow, Saille to the Ogham carvers, loves water and moonlight and "
+        .title = "The Willow Tree",
+        .pictureIndex = 12,
+        .rulingPlanet = "Moon",
+        .rulingDeity = "The Moon goddess - Ceridwen",
+        .rulingAnimal = "The hare which symbolizes quick adoptions and adjustments",
+        .oghamTerm = "Saille",
+        .luckyColor = "Any bright color",
+        .luckyMonth = "February",
+        .luckyLetter = "S",
+        .luckyGemstone = "Moonstone",
+        .luckyFlower = "Primrose",
+        .treeClass = "Peasant",
+        .polarity = "Feminine",
+        .famousPeople = "Charlie Chaplin, Sigmund Freud, Audrey Hepburn",
+        .characteristics = "The willow, Saille to the Ogham carvers, loves water and moonlight and "
             "is sacred to the Moon goddess Ceridwen, keeper of the cauldron of wisdom and rebirth. "
             "It bends under the storm without breaking, a cut branch thrust into wet ground will "
             "take root, and its bark was long steeped by healers to ease pain and fever. Your "
@@ -165,21 +165,21 @@ constexpr SignTable SignCatalogue{{{
     },
     // Hawthorn
     {
-        .Title = "The Howthron Tree",
-        .PictureIndex = 4,
-        .RulingPlanet = "Vulcan",
-        .RulingDeity = "The summer flower goddess - Olwen",
-        .RulingAnimal = "The owl which symbolizes patience and wisdom",
-        .OghamTerm = "Uath",
-        .LuckyColor = "Purple",
-        .LuckyMonth = "April/ May",
-        .LuckyLetter = "H",
-        .LuckyGemStone = "Topaz",
-        .LuckyFlower = "Wood Sorrel",
-        .Class = "Peasant",
-        .Polarity = "Masculine",
-        .FamousPeople = "Arthur Conan Doyle, John F. Kennedy, Marilyn Monroe",
-        .Characteristics = "The hawthorn, called Uath in Ogham, is the May tree whose white "
+        .title = "The Howthron Tree",
+        .pictureIndex = 4,
+        .rulingPlanet = "Vulcan",
+        .rulingDeity = "The summer flower goddess - Olwen",
+        .rulingAnimal = "The owl which symbolizes patience and wisdom",
+        .oghamTerm = "Uath",
+        .luckyColor = "Purple",
+        .luckyMonth = "April/ May",
+        .luckyLetter = "H",
+        .luckyGemstone = "Topaz",
+        .luckyFlower = "Wood Sorrel",
+        .treeClass = "Peasant",
+        .polarity = "Masculine",
+        .famousPeople = "Arthur Conan Doyle, John F. Kennedy, Marilyn Monroe",
+        .characteristics = "The hawthorn, called Uath in Ogham, is the May tree whose white "
             "blossom crowns the hedges at the start of summer. Long held to be a doorway to the "
             "fairy world, a lone thorn standing in a field was never cut, and bringing its blossom "
             "indoors was thought to invite misfortune. Olwen, the summer flower goddess, claims it "
@@ -198,21 +198,21 @@ constexpr SignTable SignCatalogue{{{
     },
     // Oak
     {
-        .Title = "The Oak Tree",
-        .PictureIndex = 8,
-        .RulingPlanet = "Jupiter",
-        .RulingDeity = "The father of all Gods - Dagda",
-        .RulingAnimal = "The wren which symbolizes simplicity and wit",
-        .OghamTerm = "Duir",
-        .LuckyColor = "Black and dark brown",
-        .LuckyMonth = "May",
-        .LuckyLetter = "D",
-        .LuckyGemStone = "Diamond",
-        .LuckyFlower = "Coltsfoot",
-        .Class = "Chieftain",
-        .Polarity = "Masculine",
-        .FamousPeople = "Anne Frank, Helen Keller",
-        .Characteristics = "The oak is the king of the forest and one of the most sacred trees of "
+        .title = "The Oak Tree",
+        .pictureIndex = 8,
+        .rulingPlanet = "Jupiter",
+        .rulingDeity = "The father of all Gods - Dagda",
+        .rulingAnimal = "The wren which symbolizes simplicity and wit",
+        .oghamTerm = "Duir",
+        .luckyColor = "Black and dark brown",
+        .luckyMonth = "May",
+        .luckyLetter = "D",
+        .luckyGemstone = "Diamond",
+        .luckyFlower = "Coltsfoot",
+        .treeClass = "Chieftain",
+        .polarity = "Masculine",
+        .famousPeople = "Anne Frank, Helen Keller",
+        .characteristics = "The oak is the king of the forest and one of the most sacred trees of "
             "all; its Ogham name, Duir, means door, and the oak was seen as the gateway to "
             "strength and deep knowledge. Some say the very word Druid grew from an old name for "
             "the oak, and the Druids held their rites in its groves. Your month holds midsummer, "
@@ -230,21 +230,21 @@ constexpr SignTable SignCatalogue{{{
     },
     // Holly
     {
-        .Title = "The Holly Tree",
-        .PictureIndex = 6,
-        .RulingPlanet = "Earth",
-        .RulingDeity = "The smith god - Govannon",
-        .RulingAnimal = "The unicorn which symbolizes strength and purity",
-        .OghamTerm = "Tinn",
-        .LuckyColor = "Dark grey",
-        .LuckyMonth = "June",
-        .LuckyLetter = "T",
-        .LuckyGemStone = "Red Carnelian",
-        .LuckyFlower = "Meadow - Sweet",
-        .Class = "Peasant",
-        .Polarity = "Feminine",
-        .FamousPeople = "Nelson Mandela, Ernest Hemingway, Amelia Earhart",
-        .Characteristics = "The holly, Tinn in the old tree alphabet, keeps its glossy green "
+        .title = "The Holly Tree",
+        .pictureIndex = 6,
+        .rulingPlanet = "Earth",
+        .rulingDeity = "The smith god - Govannon",
+        .rulingAnimal = "The unicorn which symbolizes strength and purity",
+        .oghamTerm = "Tinn",
+        .luckyColor = "Dark grey",
+        .luckyMonth = "June",
+        .luckyLetter = "T",
+        .luckyGemstone = "Red Carnelian",
+        .luckyFlower = "Meadow - Sweet",
+        .treeClass = "Peasant",
+        .polarity = "Feminine",
+        .famousPeople = "Nelson Mandela, Ernest Hemingway, Amelia Earhart",
+        .characteristics = "The holly, Tinn in the old tree alphabet, keeps its glossy green "
             "leaves through the darkest winter and arms them with sharp points, so it has always "
             "been a tree of life, guardianship and endurance. In old lore the Holly King takes the "
             "crown from the Oak King at midsummer and rules the waning half of the year, and your "
@@ -263,21 +263,21 @@ constexpr SignTable SignCatalogue{{{
     },
     // Hazel
     {
-        .Title = "The Hazel Tree",
-        .PictureIndex = 5,
-        .RulingPlanet = "Mercury",
-        .RulingDeity = "The sea god and the god of disguise - Manannan Mac Lir",
-        .RulingAnimal = "The salmon which symbolizes inspiration",
-        .OghamTerm = "Coll",
-        .LuckyColor = "Brown",
-        .LuckyMonth = "July",
-        .LuckyLetter = "K and C",
-        .LuckyGemStone = "Amethyst",
-        .LuckyFlower = "Vervain",
-        .Class = "Chieftain",
-        .Polarity = "Feminine",
-        .FamousPeople = "Alfred Hitchcock, Napoleon Bonaparte, Johann Wolfgang von Goethe",
-        .Characteristics = "Coll, the hazel of the Ogham, stands for wisdom and poetic insight. "
+        .title = "The Hazel Tree",
+        .pictureIndex = 5,
+        .rulingPlanet = "Mercury",
+        .rulingDeity = "The sea god and the god of disguise - Manannan Mac Lir",
+        .rulingAnimal = "The salmon which symbolizes inspiration",
+        .oghamTerm = "Coll",
+        .luckyColor = "Brown",
+        .luckyMonth = "July",
+        .luckyLetter = "K and C",
+        .luckyGemstone = "Amethyst",
+        .luckyFlower = "Vervain",
+        .treeClass = "Chieftain",
+        .polarity = "Feminine",
+        .famousPeople = "Alfred Hitchcock, Napoleon Bonaparte, Johann Wolfgang von Goethe",
+        .characteristics = "Coll, the hazel of the Ogham, stands for wisdom and poetic insight. "
             "Old tales speak of nine hazels that hung over a sacred well and dropped their nuts "
             "into the water, where a salmon ate them and became the wisest creature in the world; "
             "whoever tasted its flesh gained all its knowledge. Forked hazel rods are still used "
@@ -295,21 +295,21 @@ constexpr SignTable SignCatalogue{{{
     },
     // Vine
     {
-        .Title = "The Vine Tree",
-        .PictureIndex = 11,
-        .RulingPlanet = "Venus",
-        .RulingDeity = "The god of light - Tuatha De Dannan",
-        .RulingAnimal = "The swan which symbolizes beauty and has a graceful nature",
-        .OghamTerm = "Muin",
-        .LuckyColor = "All multi-hued colors",
-        .LuckyMonth = "August",
-        .LuckyLetter = "M",
-        .LuckyGemStone = "Emerald",
-        .LuckyFlower = "Valerian",
-        .Class = "Chieftain",
-        .Polarity = "Androgynous",
-        .FamousPeople = "Freddie Mercury, Agatha Christie, H. G. Wells",
-        .Characteristics = "The vine, which the Ogham writes as Muin, speaks of harvest, joy and "
+        .title = "The Vine Tree",
+        .pictureIndex = 11,
+        .rulingPlanet = "Venus",
+        .rulingDeity = "The god of light - Tuatha De Dannan",
+        .rulingAnimal = "The swan which symbolizes beauty and has a graceful nature",
+        .oghamTerm = "Muin",
+        .luckyColor = "All multi-hued colors",
+        .luckyMonth = "August",
+        .luckyLetter = "M",
+        .luckyGemstone = "Emerald",
+        .luckyFlower = "Valerian",
+        .treeClass = "Chieftain",
+        .polarity = "Androgynous",
+        .famousPeople = "Freddie Mercury, Agatha Christie, H. G. Wells",
+        .characteristics = "The vine, which the Ogham writes as Muin, speaks of harvest, joy and "
             "prophecy; its fruit ripens in the short golden weeks before the cold, and its wine "
             "was thought to loosen the tongue and reveal the truth. Your month holds the autumn "
             "equinox, when day and night stand equal, which makes yours the sign of balance. You "
@@ -327,21 +327,21 @@ constexpr SignTable SignCatalogue{{{
     },
     // Ivy
     {
-        .Title = "The Ivy Tree",
-        .PictureIndex = 7,
-        .RulingPlanet = "Persephone",
-        .RulingDeity = "The fairy god - Guinevere",
-        .RulingAnimal = "The butterfly which symbolizes colorful nature and faith",
-        .OghamTerm = "Gort",
-        .LuckyColor = "Sky blue",
-        .LuckyMonth = "September",
-        .LuckyLetter = "G",
-        .LuckyGemStone = "Opal",
-        .LuckyFlower = "Woody Nightshade",
-        .Class = "Chieftain",
-        .Polarity = "Masculine",
-        .FamousPeople = "Mahatma Gandhi, John Lennon, Oscar Wilde",
-        .Characteristics = "The ivy, whose Ogham name is Gort, winds its way upward in spirals, "
+        .title = "The Ivy Tree",
+        .pictureIndex = 7,
+        .rulingPlanet = "Persephone",
+        .rulingDeity = "The fairy god - Guinevere",
+        .rulingAnimal = "The butterfly which symbolizes colorful nature and faith",
+        .oghamTerm = "Gort",
+        .luckyColor = "Sky blue",
+        .luckyMonth = "September",
+        .luckyLetter = "G",
+        .luckyGemstone = "Opal",
+        .luckyFlower = "Woody Nightshade",
+        .treeClass = "Chieftain",
+        .polarity = "Masculine",
+        .famousPeople = "Mahatma Gandhi, John Lennon, Oscar Wilde",
+        .characteristics = "The ivy, whose Ogham name is Gort, winds its way upward in spirals, "
             "clings through every storm and stays green when the other trees stand bare. It "
             "flowers late in the year, feeding the last bees of autumn, and it has come to mean "
             "tenacity, growth through hardship and the bonds that hold people together. Your month "
@@ -359,21 +359,21 @@ constexpr SignTable SignCatalogue{{{
     },
     // Reed
     {
-        .Title = "The Reed Tree",
-        .PictureIndex = 9,
-        .RulingPlanet = "Pluto",
-        .RulingDeity = "The underworld god - Pwyll",
-        .RulingAnimal = "The hound dog which symbolizes loyalty and honor",
-        .OghamTerm = "Ngetal",
-        .LuckyColor = "Grass green",
-        .LuckyMonth = "October",
-        .LuckyLetter = "N and G",
-        .LuckyGemStone = "Jasper",
-        .LuckyFlower = "Water Mint",
-        .Class = "Shrub",
-        .Polarity = "Feminine",
-        .FamousPeople = "Marie Curie, Claude Monet, Carl Sagan",
-        .Characteristics = "The reed, written Ngetal in Ogham, rises straight toward the light "
+        .title = "The Reed Tree",
+        .pictureIndex = 9,
+        .rulingPlanet = "Pluto",
+        .rulingDeity = "The underworld god - Pwyll",
+        .rulingAnimal = "The hound dog which symbolizes loyalty and honor",
+        .oghamTerm = "Ngetal",
+        .luckyColor = "Grass green",
+        .luckyMonth = "October",
+        .luckyLetter = "N and G",
+        .luckyGemstone = "Jasper",
+        .luckyFlower = "Water Mint",
+        .treeClass = "Shrub",
+        .polarity = "Feminine",
+        .famousPeople = "Marie Curie, Claude Monet, Carl Sagan",
+        .characteristics = "The reed, written Ngetal in Ogham, rises straight toward the light "
             "while its roots reach deep into hidden waters. It gave the Druids arrows, pens and "
             "thatch, and it stands for the search beneath the surface and for the keeping of what "
             "is precious. Your month holds Samhain, when the veil between the worlds grows thin, "
@@ -387,21 +387,21 @@ constexpr SignTable SignCatalogue{{{
     },
     // Elder
     {
-        .Title = "The Elder Tree",
-        .PictureIndex = 13,
-        .RulingPlanet = "Saturn",
-        .RulingDeity = "The crown goddess - Cailleach Beara",
-        .RulingAnimal = "The hound dog which symbolizes loyalty and honor",
-        .OghamTerm = "Ruis",
-        .LuckyColor = "Red",
-        .LuckyMonth = "The month of Samhain",
-        .LuckyLetter = "R",
-        .LuckyGemStone = "Jet or Black Amber",
-        .LuckyFlower = "Dandelion",
-        .Class = "Shrub",
-        .Polarity = "Masculine",
-        .FamousPeople = "Mark Twain, Walt Disney, Jane Austen",
-        .Characteristics = "The elder, whose Ogham letter is Ruis, speaks of endings and renewal. "
+        .title = "The Elder Tree",
+        .pictureIndex = 13,
+        .rulingPlanet = "Saturn",
+        .rulingDeity = "The crown goddess - Cailleach Beara",
+        .rulingAnimal = "The hound dog which symbolizes loyalty and honor",
+        .oghamTerm = "Ruis",
+        .luckyColor = "Red",
+        .luckyMonth = "The month of Samhain",
+        .luckyLetter = "R",
+        .luckyGemstone = "Jet or Black Amber",
+        .luckyFlower = "Dandelion",
+        .treeClass = "Shrub",
+        .polarity = "Masculine",
+        .famousPeople = "Mark Twain, Walt Disney, Jane Austen",
+        .characteristics = "The elder, whose Ogham letter is Ruis, speaks of endings and renewal. "
             "Its branches break easily, yet it grows back from any damaged stem with astonishing "
             "speed, and its creamy flowers and dark berries have long been gathered for cordials, "
             "wines and remedies. Country people asked the Elder Mother's permission before cutting "

@@ -14,10 +14,10 @@ enum class TreeSign { Birch, Rowan, Ash, Alder, Willow, Hawthorn, Oak, Holly, Ha
 inline constexpr std::size_t kTreeSignCount = 13;
 
 struct SignRecord {
-    std::string_view Title;
-    int PictureIndex; // 1..13 into the picture list, which is alphabetical with Elder last
-    std::string_view RulingPlanet, RulingDeity, RulingAnimal, OghamTerm, LuckyColor, LuckyMonth,
-        LuckyLetter, LuckyGemStone, LuckyFlower, Class, Polarity, FamousPeople, Characteristics;
+    std::string_view title;
+    int pictureIndex; // 1..13 into the picture list, which is alphabetical with Elder last
+    std::string_view rulingPlanet, rulingDeity, rulingAnimal, oghamTerm, luckyColor, luckyMonth,
+        luckyLetter, luckyGemstone, luckyFlower, treeClass, polarity, famousPeople, characteristics;
 };
 
 struct SignTable {
@@ -27,6 +27,6 @@ struct SignTable {
     }
 };
 
-extern const SignTable SignCatalogue;
+extern const SignTable signCatalogue;
 
 } // namespace zuduze

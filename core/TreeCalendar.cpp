@@ -31,11 +31,11 @@ constexpr std::array<Month, 12> kMonths{{
 
 } // namespace
 
-std::optional<TreeSign> SignForDate(int MonthIndex, int DayIndex) {
-    if (MonthIndex < 0 || MonthIndex >= static_cast<int>(kMonths.size()) || DayIndex < 0)
+std::optional<TreeSign> signForDate(int monthIndex, int dayIndex) {
+    if (monthIndex < 0 || monthIndex >= static_cast<int>(kMonths.size()) || dayIndex < 0)
         return std::nullopt;
-    for (const Run& run : kMonths[static_cast<std::size_t>(MonthIndex)]) {
-        if (DayIndex <= run.lastDay)
+    for (const Run& run : kMonths[static_cast<std::size_t>(monthIndex)]) {
+        if (dayIndex <= run.lastDay)
             return run.sign;
     }
     return std::nullopt;

@@ -7,8 +7,8 @@
 
 namespace zuduze {
 
-// MonthIndex 0..11, DayIndex 0..30. None for the days no year has (31 April, 30 February...)
+// monthIndex 0..11, dayIndex 0..30. None for the days no year has (31 April, 30 February...)
 // and for indices out of range. The year plays no part: 29 February is always Ash.
-std::optional<TreeSign> SignForDate(int MonthIndex, int DayIndex);
+std::optional<TreeSign> signForDate(int monthIndex, int dayIndex);
 
 } // namespace zuduze

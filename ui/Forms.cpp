@@ -15,19 +15,19 @@ Forms::~Forms() {
     delete main_.data();
 }
 
-frmMain& Forms::Main() {
+MainWindow& Forms::mainWindow() {
     if (!main_)
-        main_ = new frmMain(*this);
+        main_ = new MainWindow(*this);
     return *main_;
 }
 
-frmDisplay& Forms::Display() {
+SignWindow& Forms::signWindow() {
     if (!display_)
-        display_ = new frmDisplay(*this);
+        display_ = new SignWindow(*this);
     return *display_;
 }
 
-QWidget& Forms::ExitScreen() {
+QWidget& Forms::exitScreen() {
     if (!exitScreen_ && exitScreenFactory_)
         exitScreen_ = exitScreenFactory_(*this);
     if (!exitScreen_) // no shell attached: a plain hidden stand-in keeps callers simple
@@ -35,31 +35,31 @@ QWidget& Forms::ExitScreen() {
     return *exitScreen_;
 }
 
-void Forms::RunUpdateReminder() {
+void Forms::runUpdateReminder() {
     if (updateReminder_)
         updateReminder_();
 }
 
-void Forms::ShowExitScreen() {
-    QWidget& screen = ExitScreen();
+void Forms::showExitScreen() {
+    QWidget& screen = exitScreen();
     screen.show();
     screen.raise();
     screen.activateWindow();
 }
 
-void Forms::HideExitScreen() { ExitScreen().hide(); }
+void Forms::hideExitScreen() { exitScreen().hide(); }
 
-void Forms::ShowReport(QWidget* owner) {
-    frmSave report(*this, owner);
+void Forms::showReport(QWidget* owner) {
+    ReportWindow report(*this, owner);
     report.exec();
 }
 
-void Forms::ShowAbout(QWidget* owner) {
-    frmAbout about(*this, owner);
+void Forms::showAbout(QWidget* owner) {
+    AboutDialog about(*this, owner);
     about.exec();
 }
 
-std::vector<QWidget*> Forms::Existing() const {
+std::vector<QWidget*> Forms::existing() const {
     std::vector<QWidget*> windows;
     for (QWidget* window : {static_cast<QWidget*>(main_.data()),
                             static_cast<QWidget*>(display_.data()), exitScreen_.data()}) {

@@ -2,8 +2,8 @@
 // created afresh for each modal opening (report, About). Every window reaches the outside world
 // through the services it finds here.
 //
-// Flow of one request: frmMain checks the entry (core), finds the sign, fills frmDisplay through
-// Display(), shows it and hides itself; frmDisplay's Print opens the report, Back brings frmMain
+// Flow of one request: MainWindow checks the entry (core), finds the sign, fills SignWindow through
+// signWindow(), shows it and hides itself; SignWindow's Print opens the report, Back brings MainWindow
 // back. Closing either working window brings up the exit screen, which the shell supplies.
 #pragma once
 
@@ -16,8 +16,8 @@
 namespace zuduze {
 
 class WindowServices;
-class frmMain;
-class frmDisplay;
+class MainWindow;
+class SignWindow;
 
 class Forms {
 public:
@@ -26,31 +26,31 @@ public:
     Forms(const Forms&) = delete;
     Forms& operator=(const Forms&) = delete;
 
-    WindowServices& Services() const { return services_; }
+    WindowServices& services() const { return services_; }
 
     // Each creates its window hidden on first use, running its load handler, and keeps it.
-    frmMain& Main();
-    frmDisplay& Display();
-    QWidget& ExitScreen();
+    MainWindow& mainWindow();
+    SignWindow& signWindow();
+    QWidget& exitScreen();
 
     // The shell's part: the exit screen and the update reminder that the main window runs when
     // it loads. Without them, no exit screen is made and no reminder runs.
     using ExitScreenFactory = std::function<QWidget*(Forms&)>;
-    void SetExitScreenFactory(ExitScreenFactory factory) { exitScreenFactory_ = std::move(factory); }
-    void SetUpdateReminder(std::function<void()> reminder) { updateReminder_ = std::move(reminder); }
-    void RunUpdateReminder();
+    void setExitScreenFactory(ExitScreenFactory factory) { exitScreenFactory_ = std::move(factory); }
+    void setUpdateReminder(std::function<void()> reminder) { updateReminder_ = std::move(reminder); }
+    void runUpdateReminder();
 
     // Shows the exit screen, creating it first if need be.
-    void ShowExitScreen();
+    void showExitScreen();
     // Hides the exit screen; creates it hidden if it does not exist yet.
-    void HideExitScreen();
+    void hideExitScreen();
 
     // Modal windows, each created for one opening and destroyed when closed.
-    void ShowReport(QWidget* owner);
-    void ShowAbout(QWidget* owner);
+    void showReport(QWidget* owner);
+    void showAbout(QWidget* owner);
 
     // Every kept window that exists now, shown or hidden.
-    std::vector<QWidget*> Existing() const;
+    std::vector<QWidget*> existing() const;
 
 private:
     WindowServices& services_;
@@ -58,8 +58,8 @@ private:
     std::function<void()> updateReminder_;
     // Top-level windows own no parent, so the registry deletes them; QPointer notices a window
     // that deleted itself.
-    QPointer<frmMain> main_;
-    QPointer<frmDisplay> display_;
+    QPointer<MainWindow> main_;
+    QPointer<SignWindow> display_;
     QPointer<QWidget> exitScreen_;
 };
 

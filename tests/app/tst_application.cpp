@@ -27,7 +27,7 @@ const QString kDownloadPage = "https://www.orvath.example/rez.php?page=download-
 class CloseCounter : public QObject {
 public:
     QMap<QString, int> closes;
-    void Watch(QWidget* window) { window->installEventFilter(this); }
+    void watch(QWidget* window) { window->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -69,8 +69,8 @@ private slots:
 private:
     void StoreDate(const QString& date) { services->settings["Settings/Duration"] = date; }
     QString StoredDate() const { return services->settings.value("Settings/Duration"); }
-    frmNagScreen2* ExitScreen() {
-        return qobject_cast<frmNagScreen2*>(&application->forms().ExitScreen());
+    ExitScreen* exitScreenWindow() {
+        return qobject_cast<ExitScreen*>(&application->forms().exitScreen());
     }
 
     std::unique_ptr<FakeServices> services;
@@ -88,16 +88,16 @@ void TestApplication::cleanup() {
 }
 
 void TestApplication::secondCopyEndsWithoutAWindow() {
-    services->previousInstance = true;
+    services->anotherCopyRunning = true;
     StoreDate("2020-01-01"); // long due: the reminder must not get its turn either
     bool windowShownDuringMessage = true;
     services->onMessage = [&](const test::ShownMessage&) {
         windowShownDuringMessage = !VisibleWindows().isEmpty();
     };
 
-    QVERIFY(!application->StartApplication());
+    QVERIFY(!application->start());
 
-    QCOMPARE(services->MessageTexts(), QStringList{"Application is already running"});
+    QCOMPARE(services->messageTexts(), QStringList{"Application is already running"});
     const test::ShownMessage& box = services->messages.constFirst();
     QCOMPARE(box.icon, MessageIcon::Information);
     QCOMPARE(box.buttons, MessageButtons::Ok);
@@ -105,7 +105,7 @@ void TestApplication::secondCopyEndsWithoutAWindow() {
     QVERIFY(!box.owner);
     QVERIFY(!windowShownDuringMessage);
     QCOMPARE(services->endedWith, QList<int>{0});
-    QVERIFY(application->forms().Existing().empty());
+    QVERIFY(application->forms().existing().empty());
     QCOMPARE(StoredDate(), QString("2020-01-01"));
     QVERIFY(services->opened.isEmpty());
 }
@@ -136,15 +136,15 @@ void TestApplication::startUp() {
     services->onMessage = [&](const test::ShownMessage&) { shownWhileAsking = VisibleWindows(); };
     services->randoms = {0.0, 0.7};
 
-    QVERIFY(application->StartApplication());
+    QVERIFY(application->start());
 
     QCOMPARE(services->messages.size(), answers.size());
     QVERIFY(shownWhileAsking.isEmpty());
-    QCOMPARE(services->OpenedAddresses(), opened);
+    QCOMPARE(services->openedAddresses(), opened);
     QCOMPARE(StoredDate(), answers.isEmpty() && !stored.isEmpty() ? stored : QString("2026-12-13"));
 
-    QCOMPARE(VisibleWindows(), QStringList{"frmMain"});
-    QCOMPARE(application->forms().Existing().size(), std::size_t(1)); // no other window yet
+    QCOMPARE(VisibleWindows(), QStringList{"MainWindow"});
+    QCOMPARE(application->forms().existing().size(), std::size_t(1)); // no other window yet
     QCOMPARE(services->randoms.size(), std::size_t(1));               // one brand label draw
     QVERIFY(services->endedWith.isEmpty());
 }
@@ -200,12 +200,12 @@ void TestApplication::updateReminder() {
     QFETCH(QString, storedAfter);
     QFETCH(QStringList, opened);
 
-    services->today = today;
+    services->currentDate = today;
     if (!stored.isEmpty())
         StoreDate(stored);
     services->answers = {answer};
 
-    application->CheckUpdateReminder();
+    application->checkUpdateReminder();
 
     QCOMPARE(services->messages.size(), asked ? 1 : 0);
     if (asked) {
@@ -217,11 +217,11 @@ void TestApplication::updateReminder() {
         QVERIFY(!box.owner);
     }
     QCOMPARE(StoredDate(), storedAfter);
-    QCOMPARE(services->OpenedAddresses(), opened);
+    QCOMPARE(services->openedAddresses(), opened);
 
     // Asking again at once finds nothing due.
     services->messages.clear();
-    application->CheckUpdateReminder();
+    application->checkUpdateReminder();
     QVERIFY(services->messages.isEmpty());
 }
 
@@ -230,7 +230,7 @@ void TestApplication::reminderStopsWhenTheDateCannotBeStored() {
     StoreDate("2026-11-01");
     services->answers = {MessageAnswer::Yes};
 
-    application->CheckUpdateReminder();
+    application->checkUpdateReminder();
 
     QCOMPARE(services->messages.size(), 1);
     QVERIFY(services->opened.isEmpty());
@@ -260,16 +260,16 @@ void TestApplication::leaving() {
     QFETCH(bool, viaMenu);
     QFETCH(bool, exitButton);
 
-    QVERIFY(application->StartApplication());
-    frmMain& main = application->forms().Main();
+    QVERIFY(application->start());
+    MainWindow& main = application->forms().mainWindow();
     QMainWindow* closing = &main;
-    QAction* exitEntry = main.ui().mnuExit;
+    QAction* exitEntry = main.ui().exitAction;
     if (window == "sign") {
-        main.ui().txtFName->setText("Ann");
-        main.ui().txtlName->setText("Lee");
-        main.Command1_Click();
-        closing = &application->forms().Display();
-        exitEntry = closing->findChild<QAction*>("mnuExit");
+        main.ui().firstNameEdit->setText("Ann");
+        main.ui().lastNameEdit->setText("Lee");
+        main.requestSign();
+        closing = &application->forms().signWindow();
+        exitEntry = closing->findChild<QAction*>("exitAction");
     }
     QCOMPARE(VisibleWindows(), QStringList{closing->objectName()});
 
@@ -278,14 +278,14 @@ void TestApplication::leaving() {
     else
         QVERIFY(closing->close());
 
-    QCOMPARE(VisibleWindows(), QStringList{"frmNagScreen2"});
+    QCOMPARE(VisibleWindows(), QStringList{"ExitScreen"});
     QVERIFY(services->endedWith.isEmpty());
-    frmNagScreen2* exitScreen = ExitScreen();
+    ExitScreen* exitScreen = exitScreenWindow();
     QVERIFY(exitScreen);
     QVERIFY(QTest::qWaitForWindowActive(exitScreen));
 
     if (exitButton)
-        QTest::mouseClick(exitScreen->ui().cmdClose, Qt::LeftButton);
+        QTest::mouseClick(exitScreen->ui().exitButton, Qt::LeftButton);
     else
         exitScreen->close();
 
@@ -293,7 +293,7 @@ void TestApplication::leaving() {
     QVERIFY(VisibleWindows().isEmpty());
 }
 
-// The exit screen's close handler calls QuitAll, also while QuitAll closes the windows. Whichever
+// The exit screen's close handler calls quitAll, also while quitAll closes the windows. Whichever
 // way the end begins, every close handler runs once (the sign window's when the user closed it)
 // and the program is ended once, also when Exit is pressed again before the event loop stops.
 void TestApplication::nestedQuitAllRunsNothingTwice_data() {
@@ -305,26 +305,26 @@ void TestApplication::nestedQuitAllRunsNothingTwice_data() {
 void TestApplication::nestedQuitAllRunsNothingTwice() {
     QFETCH(QString, road);
 
-    QVERIFY(application->StartApplication());
-    frmMain& main = application->forms().Main();
-    main.ui().txtFName->setText("Ann");
-    main.ui().txtlName->setText("Lee");
-    main.Command1_Click(); // the main window hidden, the sign window and exit screen made
-    QCOMPARE(application->forms().Existing().size(), std::size_t(3));
+    QVERIFY(application->start());
+    MainWindow& main = application->forms().mainWindow();
+    main.ui().firstNameEdit->setText("Ann");
+    main.ui().lastNameEdit->setText("Lee");
+    main.requestSign(); // the main window hidden, the sign window and exit screen made
+    QCOMPARE(application->forms().existing().size(), std::size_t(3));
     CloseCounter counter;
-    for (QWidget* each : application->forms().Existing())
-        counter.Watch(each);
-    application->forms().Display().close();
-    frmNagScreen2* exitScreen = ExitScreen();
+    for (QWidget* each : application->forms().existing())
+        counter.watch(each);
+    application->forms().signWindow().close();
+    ExitScreen* exitScreen = exitScreenWindow();
     QVERIFY(exitScreen->isVisible());
 
     if (road == "Exit")
-        exitScreen->cmdClose_Click();
+        exitScreen->quit();
     else
         exitScreen->close();
-    exitScreen->cmdClose_Click();
+    exitScreen->quit();
 
-    const QMap<QString, int> once{{"frmMain", 1}, {"frmDisplay", 1}, {"frmNagScreen2", 1}};
+    const QMap<QString, int> once{{"MainWindow", 1}, {"SignWindow", 1}, {"ExitScreen", 1}};
     QCOMPARE(counter.closes, once);
     QCOMPARE(services->endedWith, QList<int>{0});
     QVERIFY(VisibleWindows().isEmpty());

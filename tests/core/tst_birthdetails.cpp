@@ -20,11 +20,11 @@ private slots:
 static BirthDetails Details(const char* first, const char* last, int day, int month,
                             const char* year) {
     BirthDetails details;
-    details.FirstName = first;
-    details.LastName = last;
-    details.DayIndex = day - 1;
-    details.MonthIndex = month - 1;
-    details.YearText = year;
+    details.firstName = first;
+    details.lastName = last;
+    details.dayIndex = day - 1;
+    details.monthIndex = month - 1;
+    details.yearText = year;
     return details;
 }
 
@@ -88,21 +88,21 @@ void TestBirthDetails::check() {
     QFETCH(MessageKind, kind);
     QFETCH(FocusTarget, focus);
 
-    const auto failure = ValidateBirthDetails(Details(qPrintable(first), qPrintable(last), day,
+    const auto failure = validateBirthDetails(Details(qPrintable(first), qPrintable(last), day,
                                                       month, qPrintable(year)));
     if (message.isEmpty()) {
-        QVERIFY2(!failure, failure ? failure->Message.c_str() : "");
+        QVERIFY2(!failure, failure ? failure->message.c_str() : "");
         return;
     }
     QVERIFY(failure);
-    QCOMPARE(QString::fromStdString(failure->Message), message);
-    QCOMPARE(failure->Kind, kind);
-    QCOMPARE(failure->Focus, focus);
+    QCOMPARE(QString::fromStdString(failure->message), message);
+    QCOMPARE(failure->kind, kind);
+    QCOMPARE(failure->focus, focus);
 }
 
 void TestBirthDetails::filterEveryCode() {
     for (int code = 0; code <= 255; ++code) {
-        const FilteredKey result = FilterNameKey(code);
+        const FilteredKey result = filterNameKey(code);
         int expected = 0; // refused
         if (code >= 'A' && code <= 'Z')
             expected = code;
@@ -114,17 +114,17 @@ void TestBirthDetails::filterEveryCode() {
         QCOMPARE(result.refused, expected == 0);
     }
     // The neighbours of both alphabets.
-    QVERIFY(FilterNameKey('@').refused);
-    QVERIFY(FilterNameKey('[').refused);
-    QVERIFY(FilterNameKey('`').refused);
-    QVERIFY(FilterNameKey('{').refused);
-    QCOMPARE(FilterNameKey('a').code, 'A');
-    QCOMPARE(FilterNameKey('z').code, 'Z');
-    QVERIFY(FilterNameKey(22).refused);  // Ctrl+V
-    QVERIFY(FilterNameKey(27).refused);  // Escape
-    QVERIFY(FilterNameKey(0xE9).refused); // e with acute accent
-    QVERIFY(FilterNameKey(-1).refused);
-    QVERIFY(FilterNameKey(256).refused);
+    QVERIFY(filterNameKey('@').refused);
+    QVERIFY(filterNameKey('[').refused);
+    QVERIFY(filterNameKey('`').refused);
+    QVERIFY(filterNameKey('{').refused);
+    QCOMPARE(filterNameKey('a').code, 'A');
+    QCOMPARE(filterNameKey('z').code, 'Z');
+    QVERIFY(filterNameKey(22).refused);  // Ctrl+V
+    QVERIFY(filterNameKey(27).refused);  // Escape
+    QVERIFY(filterNameKey(0xE9).refused); // e with acute accent
+    QVERIFY(filterNameKey(-1).refused);
+    QVERIFY(filterNameKey(256).refused);
 }
 
 void TestBirthDetails::leapYears_data() {
@@ -144,7 +144,7 @@ void TestBirthDetails::leapYears_data() {
 void TestBirthDetails::leapYears() {
     QFETCH(QString, year);
     QFETCH(bool, leap);
-    QCOMPARE(IsLeapYear(year.toStdString()), leap);
+    QCOMPARE(isLeapYear(year.toStdString()), leap);
 }
 
 QTEST_APPLESS_MAIN(TestBirthDetails)

@@ -59,13 +59,13 @@ void TestSignCatalogue::values() {
     QFETCH(QString, title);
     QFETCH(int, picture);
     QFETCH(QStringList, values);
-    const SignRecord& record = SignCatalogue[sign];
-    QCOMPARE(Q(record.Title), title);
-    QCOMPARE(record.PictureIndex, picture);
-    const QStringList actual{Q(record.RulingPlanet), Q(record.RulingDeity), Q(record.RulingAnimal),
-                             Q(record.OghamTerm),    Q(record.LuckyColor),  Q(record.LuckyMonth),
-                             Q(record.LuckyLetter),  Q(record.LuckyGemStone), Q(record.LuckyFlower),
-                             Q(record.Class),        Q(record.Polarity)};
+    const SignRecord& record = signCatalogue[sign];
+    QCOMPARE(Q(record.title), title);
+    QCOMPARE(record.pictureIndex, picture);
+    const QStringList actual{Q(record.rulingPlanet), Q(record.rulingDeity), Q(record.rulingAnimal),
+                             Q(record.oghamTerm),    Q(record.luckyColor),  Q(record.luckyMonth),
+                             Q(record.luckyLetter),  Q(record.luckyGemstone), Q(record.luckyFlower),
+                             Q(record.treeClass),        Q(record.polarity)};
     QCOMPARE(actual, values);
 }
 
@@ -74,17 +74,17 @@ void TestSignCatalogue::shapeOfEveryRecord() {
     qsizetype longest = 0;
     TreeSign longestSign = TreeSign::Birch;
     for (TreeSign sign : AllSigns()) {
-        const SignRecord& record = SignCatalogue[sign];
-        const QString name = Q(record.Title);
+        const SignRecord& record = signCatalogue[sign];
+        const QString name = Q(record.title);
         titles.insert(name);
 
-        const QStringList people = Q(record.FamousPeople).split(QStringLiteral(", "));
+        const QStringList people = Q(record.famousPeople).split(QStringLiteral(", "));
         QCOMPARE(people.size(), sign == TreeSign::Oak ? 2 : 3);
-        QVERIFY2(!record.FamousPeople.ends_with('.'), qPrintable(name));
+        QVERIFY2(!record.famousPeople.ends_with('.'), qPrintable(name));
         for (const QString& person : people)
             QVERIFY2(!person.trimmed().isEmpty() && person == person.trimmed(), qPrintable(name));
 
-        const QString text = Q(record.Characteristics);
+        const QString text = Q(record.characteristics);
         QVERIFY2(!text.contains('\n') && !text.contains('\r') && !text.contains('\t'),
                  qPrintable(name));
         QVERIFY2(!text.contains('&'), qPrintable(name));
@@ -99,10 +99,10 @@ void TestSignCatalogue::shapeOfEveryRecord() {
         }
         // Values are shown as they stand: no markup or accelerator characters.
         for (std::string_view field :
-             {record.Title, record.RulingPlanet, record.RulingDeity, record.RulingAnimal,
-              record.OghamTerm, record.LuckyColor, record.LuckyMonth, record.LuckyLetter,
-              record.LuckyGemStone, record.LuckyFlower, record.Class, record.Polarity,
-              record.FamousPeople, record.Characteristics}) {
+             {record.title, record.rulingPlanet, record.rulingDeity, record.rulingAnimal,
+              record.oghamTerm, record.luckyColor, record.luckyMonth, record.luckyLetter,
+              record.luckyGemstone, record.luckyFlower, record.treeClass, record.polarity,
+              record.famousPeople, record.characteristics}) {
             QVERIFY2(!field.empty(), qPrintable(name));
             QVERIFY2(field.find('&') == std::string_view::npos, qPrintable(name));
             QVERIFY2(field.find('\n') == std::string_view::npos, qPrintable(name));
@@ -115,18 +115,18 @@ void TestSignCatalogue::shapeOfEveryRecord() {
 void TestSignCatalogue::picturesArePermutation() {
     QList<int> seen;
     for (TreeSign sign : AllSigns())
-        seen.append(SignCatalogue[sign].PictureIndex);
+        seen.append(signCatalogue[sign].pictureIndex);
     std::sort(seen.begin(), seen.end());
     QCOMPARE(seen, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
 }
 
 void TestSignCatalogue::knownIrregularities() {
-    QCOMPARE(SignCatalogue[TreeSign::Reed].RulingAnimal, SignCatalogue[TreeSign::Elder].RulingAnimal);
+    QCOMPARE(signCatalogue[TreeSign::Reed].rulingAnimal, signCatalogue[TreeSign::Elder].rulingAnimal);
     int androgynous = 0;
     for (TreeSign sign : AllSigns())
-        androgynous += SignCatalogue[sign].Polarity == "Androgynous";
+        androgynous += signCatalogue[sign].polarity == "Androgynous";
     QCOMPARE(androgynous, 1);
-    QCOMPARE(SignCatalogue[TreeSign::Vine].Polarity, std::string_view("Androgynous"));
+    QCOMPARE(signCatalogue[TreeSign::Vine].polarity, std::string_view("Androgynous"));
 }
 
 QTEST_APPLESS_MAIN(TestSignCatalogue)

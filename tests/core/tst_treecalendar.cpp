@@ -54,7 +54,7 @@ private slots:
 void TestTreeCalendar::everyDayOfTheYear() {
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= kDaysInMonth[month - 1]; ++day) {
-            const auto sign = SignForDate(month - 1, day - 1);
+            const auto sign = signForDate(month - 1, day - 1);
             QVERIFY2(sign, qPrintable(QString("%1/%2 has no sign").arg(day).arg(month)));
             QVERIFY2(*sign == Expected(month, day),
                      qPrintable(QString("wrong sign for %1/%2").arg(day).arg(month)));
@@ -103,7 +103,7 @@ void TestTreeCalendar::boundaries() {
     QFETCH(int, month);
     QFETCH(int, day);
     QFETCH(TreeSign, sign);
-    QCOMPARE(SignForDate(month - 1, day - 1), std::optional<TreeSign>(sign));
+    QCOMPARE(signForDate(month - 1, day - 1), std::optional<TreeSign>(sign));
 }
 
 void TestTreeCalendar::noSuchDay_data() {
@@ -125,7 +125,7 @@ void TestTreeCalendar::noSuchDay_data() {
 void TestTreeCalendar::noSuchDay() {
     QFETCH(int, monthIndex);
     QFETCH(int, dayIndex);
-    QCOMPARE(SignForDate(monthIndex, dayIndex), std::optional<TreeSign>());
+    QCOMPARE(signForDate(monthIndex, dayIndex), std::optional<TreeSign>());
 }
 
 void TestTreeCalendar::eachSignCoversOneRun() {
@@ -135,7 +135,7 @@ void TestTreeCalendar::eachSignCoversOneRun() {
         int month = 12, day = 24 + i;
         for (month = 12; day > kDaysInMonth[(month - 1) % 12]; month = month % 12 + 1)
             day -= kDaysInMonth[(month - 1) % 12];
-        const TreeSign sign = *SignForDate(month - 1, day - 1);
+        const TreeSign sign = *signForDate(month - 1, day - 1);
         if (order.isEmpty() || order.last() != sign)
             order.append(sign);
     }

@@ -41,7 +41,7 @@ def characteristics(sign):
     with open(os.path.join(here, "..", "..", "core", "SignCatalogue.cpp")) as f:
         source = f.read()
     block = source[source.index(f"// {sign}\n"):]
-    literal = block[block.index(".Characteristics ="):block.index("\n    },")]
+    literal = block[block.index(".characteristics ="):block.index("\n    },")]
     return "".join(re.findall(r'"((?:[^"\\]|\\.)*)"', literal))
 
 

@@ -168,7 +168,7 @@ void TestRtfWriter::wholeFile() {
         {},
         {{"The Rulling Planet:", true, kDarkRed}, {"Jupiter", false, kBlack}},
     });
-    QCOMPARE(RtfFromDocument(*document),
+    QCOMPARE(rtfFromDocument(*document),
              QByteArray("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
                         "{\\fonttbl{\\f0\\fnil\\fcharset0 Verdana;}}\n"
                         "{\\colortbl;\\red128\\green0\\blue0;\\red0\\green0\\blue0;}\n"
@@ -204,7 +204,7 @@ void TestRtfWriter::escapes() {
     QFETCH(QString, text);
     QFETCH(QByteArray, rtf);
     const auto document = MakeDocument({{{text, false, {}}}});
-    const QByteArray written = RtfFromDocument(*document);
+    const QByteArray written = rtfFromDocument(*document);
     QVERIFY2(written.contains(rtf), written.constData());
     for (const char byte : written)
         QVERIFY2(static_cast<unsigned char>(byte) < 0x80, written.constData());
@@ -222,7 +222,7 @@ const Readings& TestRtfWriter::Read() {
 
     const auto stress = MakeDocument(kStressParagraphs);
     QFile stressFile(dir + "/stress.rtf");
-    if (!stressFile.open(QIODevice::WriteOnly) || stressFile.write(RtfFromDocument(*stress)) < 0) {
+    if (!stressFile.open(QIODevice::WriteOnly) || stressFile.write(rtfFromDocument(*stress)) < 0) {
         readings.failure = "cannot write " + stressFile.fileName();
         return readings;
     }
@@ -232,11 +232,11 @@ const Readings& TestRtfWriter::Read() {
     {
         FakeServices services;
         Forms forms(services);
-        forms.Display().FillSignWindow(SignCatalogue[TreeSign::Oak]);
-        frmSave report(forms, &forms.Display());
-        reportText_ = report.ui().RTB->toPlainText();
+        forms.signWindow().showValues(signCatalogue[TreeSign::Oak]);
+        ReportWindow report(forms, &forms.signWindow());
+        reportText_ = report.ui().reportView->toPlainText();
         services.saveFileNames.push_back(dir + "/report.rtf");
-        report.cmdSave_Click();
+        report.save();
         if (!services.messages.isEmpty()) {
             readings.failure = "saving failed: " + services.messages.first().text;
             return readings;

@@ -10,7 +10,7 @@
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     zuduze::QtWindowServices services;
-    std::cout << (services.PreviousInstance() ? "running" : "alone") << std::endl;
+    std::cout << (services.isAnotherCopyRunning() ? "running" : "alone") << std::endl;
     for (std::string line; std::getline(std::cin, line);) {
     }
     return 0;

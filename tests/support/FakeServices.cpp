@@ -4,7 +4,7 @@
 
 namespace zuduze::test {
 
-MessageAnswer FakeServices::ShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
+MessageAnswer FakeServices::showMessage(QWidget* owner, const QString& text, MessageIcon icon,
                                         MessageButtons buttons, const QString& title) {
     ShownMessage shown{text, icon, buttons, title, owner, QApplication::focusWidget()};
     messages.append(shown);
@@ -18,11 +18,11 @@ MessageAnswer FakeServices::ShowMessage(QWidget* owner, const QString& text, Mes
     return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
 }
 
-QString FakeServices::GetSetting(const QString& section, const QString& entry) {
+QString FakeServices::setting(const QString& section, const QString& entry) {
     return settings.value(section + QLatin1Char('/') + entry);
 }
 
-bool FakeServices::SaveSetting(const QString& section, const QString& entry,
+bool FakeServices::saveSetting(const QString& section, const QString& entry,
                                const QString& value) {
     if (!settingsWritable)
         return false;
@@ -30,7 +30,7 @@ bool FakeServices::SaveSetting(const QString& section, const QString& entry,
     return true;
 }
 
-double FakeServices::Random() {
+double FakeServices::random() {
     if (randoms.empty())
         return 0.5;
     const double value = randoms.front();
@@ -38,11 +38,11 @@ double FakeServices::Random() {
     return value;
 }
 
-void FakeServices::OpenAddress(const QUrl& address, QWidget* owner) {
+void FakeServices::openAddress(const QUrl& address, QWidget* owner) {
     opened.append({address, owner});
 }
 
-QString FakeServices::AskSaveFileName(QWidget*, const SaveDialogOptions& options) {
+QString FakeServices::askSaveFileName(QWidget*, const SaveDialogOptions& options) {
     saveDialogs.append(options);
     if (saveFileNames.empty())
         return {};
@@ -51,19 +51,19 @@ QString FakeServices::AskSaveFileName(QWidget*, const SaveDialogOptions& options
     return name;
 }
 
-bool FakeServices::AskPrinter(QWidget*, QPrinter& printer, bool hasSelection) {
+bool FakeServices::askPrinter(QWidget*, QPrinter& printer, bool hasSelection) {
     printDialogs.append(hasSelection);
     return printerChoice ? printerChoice(printer, hasSelection) : false;
 }
 
-QStringList FakeServices::MessageTexts() const {
+QStringList FakeServices::messageTexts() const {
     QStringList texts;
     for (const ShownMessage& message : messages)
         texts.append(message.text);
     return texts;
 }
 
-QStringList FakeServices::OpenedAddresses() const {
+QStringList FakeServices::openedAddresses() const {
     QStringList addresses;
     for (const OpenedAddress& opened : opened)
         addresses.append(opened.address.toString());

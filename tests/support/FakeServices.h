@@ -40,35 +40,35 @@ public:
     QList<OpenedAddress> opened;
     QMap<QString, QString> settings; // "Section/Entry" -> value
     bool settingsWritable = true;
-    QDate today{2026, 12, 13};
-    std::deque<double> randoms; // values for Random(); 0.5 when empty
-    bool previousInstance = false;
-    QString exeName = QStringLiteral("zuduze-ridavaviz");
+    QDate currentDate{2026, 12, 13};
+    std::deque<double> randoms; // values for random(); 0.5 when empty
+    bool anotherCopyRunning = false;
+    QString programFileName = QStringLiteral("zuduze-ridavaviz");
     // Save dialog: the name the user "types"; empty means cancel.
     std::deque<QString> saveFileNames;
     QList<SaveDialogOptions> saveDialogs;
     // Print dialog: called with the printer to set up; return false to cancel.
     std::function<bool(QPrinter&, bool hasSelection)> printerChoice;
     QList<bool> printDialogs; // hasSelection of each print dialog shown
-    QList<int> endedWith;     // exit codes passed to EndProcess
+    QList<int> endedWith;     // exit codes passed to endProcess
     // Runs while a message box is "up", before it answers.
     std::function<void(const ShownMessage&)> onMessage;
 
-    MessageAnswer ShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
+    MessageAnswer showMessage(QWidget* owner, const QString& text, MessageIcon icon,
                               MessageButtons buttons, const QString& title) override;
-    QString GetSetting(const QString& section, const QString& entry) override;
-    bool SaveSetting(const QString& section, const QString& entry, const QString& value) override;
-    QDate Today() override { return today; }
-    double Random() override;
-    void OpenAddress(const QUrl& address, QWidget* owner) override;
-    bool PreviousInstance() override { return previousInstance; }
-    QString ExeName() override { return exeName; }
-    QString AskSaveFileName(QWidget* owner, const SaveDialogOptions& options) override;
-    bool AskPrinter(QWidget* owner, QPrinter& printer, bool hasSelection) override;
-    void EndProcess(int exitCode) override { endedWith.append(exitCode); }
+    QString setting(const QString& section, const QString& entry) override;
+    bool saveSetting(const QString& section, const QString& entry, const QString& value) override;
+    QDate today() override { return currentDate; }
+    double random() override;
+    void openAddress(const QUrl& address, QWidget* owner) override;
+    bool isAnotherCopyRunning() override { return anotherCopyRunning; }
+    QString programName() override { return programFileName; }
+    QString askSaveFileName(QWidget* owner, const SaveDialogOptions& options) override;
+    bool askPrinter(QWidget* owner, QPrinter& printer, bool hasSelection) override;
+    void endProcess(int exitCode) override { endedWith.append(exitCode); }
 
-    QStringList MessageTexts() const;
-    QStringList OpenedAddresses() const;
+    QStringList messageTexts() const;
+    QStringList openedAddresses() const;
 };
 
 } // namespace zuduze::test

@@ -33,8 +33,8 @@ private slots:
 // A window system that takes every size (X11) must be offered all six pictures.
 void TestProgramIcon::offersEveryShippedSize() {
     const QList<QSize> expected = {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
-    QCOMPARE(ProgramIcon().availableSizes(), expected);
-    QVERIFY(!ProgramIcon().isNull());
+    QCOMPARE(programIcon().availableSizes(), expected);
+    QVERIFY(!programIcon().isNull());
 }
 
 // A shipped size is that picture untouched; any other is the next larger picture scaled down,
@@ -55,17 +55,17 @@ void TestProgramIcon::picksThePictureForEachSize() {
     QFETCH(QSize, asked);
     QFETCH(QSize, given);
     QFETCH(int, drawnFrom);
-    const QPixmap pixmap = ProgramIcon().pixmap(asked);
+    const QPixmap pixmap = programIcon().pixmap(asked);
     QCOMPARE(pixmap.size(), given);
-    QCOMPARE(ProgramIcon().actualSize(asked), given);
+    QCOMPARE(programIcon().actualSize(asked), given);
     const QImage expected =
         Shipped(drawnFrom).scaled(given, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QCOMPARE(Pixels(pixmap), expected);
 }
 
 void TestProgramIcon::disabledIsGreyed() {
-    const QImage normal = Pixels(ProgramIcon().pixmap(32, QIcon::Normal));
-    const QImage disabled = Pixels(ProgramIcon().pixmap(32, QIcon::Disabled));
+    const QImage normal = Pixels(programIcon().pixmap(32, QIcon::Normal));
+    const QImage disabled = Pixels(programIcon().pixmap(32, QIcon::Disabled));
     QCOMPARE(disabled.size(), normal.size());
     QVERIFY(disabled != normal);
 }
@@ -75,7 +75,7 @@ void TestProgramIcon::paintsCentredInItsBox() {
     canvas.fill(Qt::transparent);
     {
         QPainter painter(&canvas);
-        ProgramIcon().paint(&painter, canvas.rect());
+        programIcon().paint(&painter, canvas.rect());
     }
     QCOMPARE(canvas.copy(24, 0, 32, 32), Shipped(32));
     for (int y = 0; y < canvas.height(); ++y) {

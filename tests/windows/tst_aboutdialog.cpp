@@ -64,11 +64,11 @@ void TestFrmAbout::opensModallyFromBothHelpMenus() {
     QWidget* window = nullptr;
     QAction* about = nullptr;
     if (from == "main") {
-        window = &forms->Main();
-        about = forms->Main().ui().mnuAbout;
+        window = &forms->mainWindow();
+        about = forms->mainWindow().ui().aboutAction;
     } else {
-        window = &forms->Display();
-        about = forms->Display().ui().mnuAbout;
+        window = &forms->signWindow();
+        about = forms->signWindow().ui().aboutAction;
     }
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -76,7 +76,7 @@ void TestFrmAbout::opensModallyFromBothHelpMenus() {
 
     bool seen = false;
     QTimer::singleShot(0, this, [&] {
-        auto* dialog = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         seen = true;
         // A failed check must not leave the window up and the test waiting for it.
@@ -87,7 +87,7 @@ void TestFrmAbout::opensModallyFromBothHelpMenus() {
         QCOMPARE(dialog->parentWidget(), window);
         QVERIFY(dialog->isModal());
         QVERIFY(QTest::qWaitForWindowActive(dialog));
-        QTRY_COMPARE(QApplication::focusWidget(), dialog->ui().cmdOK);
+        QTRY_COMPARE(QApplication::focusWidget(), dialog->ui().okButton);
         if (road == "Esc")
             QTest::keyClick(dialog, Qt::Key_Escape);
         else if (road == "Enter")
@@ -97,7 +97,7 @@ void TestFrmAbout::opensModallyFromBothHelpMenus() {
         else if (road == "Space")
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         else if (road == "OK clicked")
-            QTest::mouseClick(dialog->ui().cmdOK, Qt::LeftButton);
+            QTest::mouseClick(dialog->ui().okButton, Qt::LeftButton);
         else
             dialog->close();
     });
@@ -106,7 +106,7 @@ void TestFrmAbout::opensModallyFromBothHelpMenus() {
     QVERIFY(seen);
     QVERIFY(!QTest::currentTestFailed());
     QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(window->findChildren<frmAbout*>().isEmpty());
+    QVERIFY(window->findChildren<AboutDialog*>().isEmpty());
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), titleBefore);
     QVERIFY(services->opened.isEmpty());
@@ -114,30 +114,30 @@ void TestFrmAbout::opensModallyFromBothHelpMenus() {
 }
 
 void TestFrmAbout::designState() {
-    frmAbout about(*forms, nullptr);
+    AboutDialog about(*forms, nullptr);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    const Ui::frmAbout& ui = about.ui();
+    const Ui::AboutDialog& ui = about.ui();
 
     QCOMPARE(about.windowTitle(), QString("Orvath Zuduze Ridavaviz  v2.05"));
-    QCOMPARE(ui.Label2->text(), QString("Orvath Zuduze Ridavaviz  v2.05"));
-    QCOMPARE(ui.lblHomePage->text(), QString("Click here to visit www.orvath.example"));
-    QCOMPARE(ui.lblCoBrand->text(), QString("Click here for more details."));
-    QVERIFY(ui.Label1->text().startsWith("Orvath Zuduze Ridavaviz is an astrology program"));
-    QVERIFY(ui.Label3->text().startsWith("Looking for a home business opportunity?"));
-    QCOMPARE(ui.picIcon->pixmap().size(), QSize(32, 32));
+    QCOMPARE(ui.versionCaption->text(), QString("Orvath Zuduze Ridavaviz  v2.05"));
+    QCOMPARE(ui.homePageLink->text(), QString("Click here to visit www.orvath.example"));
+    QCOMPARE(ui.fullBrandLink->text(), QString("Click here for more details."));
+    QVERIFY(ui.description->text().startsWith("Orvath Zuduze Ridavaviz is an astrology program"));
+    QVERIFY(ui.promotion->text().startsWith("Looking for a home business opportunity?"));
+    QCOMPARE(ui.programIconPicture->pixmap().size(), QSize(32, 32));
     QVERIFY(!about.windowIcon().isNull());
 
     QCOMPARE(about.size(), QSize(402, 248));
     QCOMPARE(about.minimumSize(), about.maximumSize());
     QVERIFY(!(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QVERIFY(ui.cmdOK->isDefault());
-    for (QLabel* link : {ui.lblHomePage, ui.lblCoBrand})
+    QVERIFY(ui.okButton->isDefault());
+    for (QLabel* link : {ui.homePageLink, ui.fullBrandLink})
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-    for (QLabel* text : {ui.Label1, ui.Label2, ui.Label3})
+    for (QLabel* text : {ui.description, ui.versionCaption, ui.promotion})
         QCOMPARE(text->cursor().shape(), Qt::ArrowCursor);
     // OK is the only stop of the Tab key.
-    QCOMPARE(ui.cmdOK->nextInFocusChain()->focusPolicy() & Qt::TabFocus, 0);
+    QCOMPARE(ui.okButton->nextInFocusChain()->focusPolicy() & Qt::TabFocus, 0);
     for (QWidget* control : about.findChildren<QWidget*>()) {
         if (control != ui.centralwidget && !control->objectName().startsWith("qt_"))
             {
@@ -152,7 +152,7 @@ void TestFrmAbout::designState() {
 // The stand-in for Verdana is wider: every text must still show whole, inside the window and
 // clear of the other texts.
 void TestFrmAbout::nothingCutOff() {
-    frmAbout about(*forms, nullptr);
+    AboutDialog about(*forms, nullptr);
     QList<QLabel*> texts;
     for (QLabel* label : about.findChildren<QLabel*>()) {
         if (label->text().isEmpty())
@@ -168,9 +168,9 @@ void TestFrmAbout::nothingCutOff() {
                          qPrintable(a->objectName() + " overlaps " + b->objectName()));
         }
     }
-    const QRect ok = about.ui().cmdOK->geometry();
+    const QRect ok = about.ui().okButton->geometry();
     QVERIFY(about.rect().contains(ok));
-    QVERIFY(about.ui().Line2->geometry().bottom() < ok.top());
+    QVERIFY(about.ui().separator->geometry().bottom() < ok.top());
 }
 
 // Only the two underlined labels are links; the window stays open after each.
@@ -178,25 +178,25 @@ void TestFrmAbout::links_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("opened");
     const QString base = "https://www.orvath.example/rez.php?page=";
-    QTest::newRow("visit the site") << "lblHomePage" << QStringList{base + "home-page"};
-    QTest::newRow("more details") << "lblCoBrand" << QStringList{base + "fully-branded"};
-    QTest::newRow("promotional paragraph") << "Label3" << QStringList{};
-    QTest::newRow("description") << "Label1" << QStringList{};
-    QTest::newRow("title") << "Label2" << QStringList{};
+    QTest::newRow("visit the site") << "homePageLink" << QStringList{base + "home-page"};
+    QTest::newRow("more details") << "fullBrandLink" << QStringList{base + "fully-branded"};
+    QTest::newRow("promotional paragraph") << "promotion" << QStringList{};
+    QTest::newRow("description") << "description" << QStringList{};
+    QTest::newRow("title") << "versionCaption" << QStringList{};
 }
 
 void TestFrmAbout::links() {
     QFETCH(QString, control);
     QFETCH(QStringList, opened);
 
-    frmAbout about(*forms, nullptr);
+    AboutDialog about(*forms, nullptr);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     auto* label = about.findChild<QLabel*>(control);
     QVERIFY(label);
     QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
 
-    QCOMPARE(services->OpenedAddresses(), opened);
+    QCOMPARE(services->openedAddresses(), opened);
     for (const auto& address : services->opened)
         QVERIFY(!address.owner); // the page openers open without an owner window
     QVERIFY(about.isVisible());

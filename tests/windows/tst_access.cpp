@@ -32,8 +32,8 @@ void TestAccess::init() {
     services = std::make_unique<FakeServices>();
     application = std::make_unique<Application>(*services);
     Forms& forms = application->forms();
-    forms.Display().SetTitle(SignCatalogue[TreeSign::Hazel].Title);
-    forms.Display().FillSignWindow(SignCatalogue[TreeSign::Hazel]);
+    forms.signWindow().setTitle(signCatalogue[TreeSign::Hazel].title);
+    forms.signWindow().showValues(signCatalogue[TreeSign::Hazel]);
 }
 
 void TestAccess::cleanup() {
@@ -56,17 +56,17 @@ void TestAccess::everyWindow() {
     Forms& forms = application->forms();
     QWidget* shown = nullptr;
     if (window == "main") {
-        shown = &forms.Main();
+        shown = &forms.mainWindow();
     } else if (window == "sign") {
-        shown = &forms.Display();
+        shown = &forms.signWindow();
     } else if (window == "report") {
-        modal = std::make_unique<frmSave>(forms, &forms.Display());
+        modal = std::make_unique<ReportWindow>(forms, &forms.signWindow());
         shown = modal.get();
     } else if (window == "about") {
-        modal = std::make_unique<frmAbout>(forms, &forms.Main());
+        modal = std::make_unique<AboutDialog>(forms, &forms.mainWindow());
         shown = modal.get();
     } else {
-        shown = &forms.ExitScreen();
+        shown = &forms.exitScreen();
     }
 
     for (QLabel* label : shown->findChildren<QLabel*>()) {

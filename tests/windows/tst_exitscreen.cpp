@@ -56,7 +56,7 @@ private:
 
     std::unique_ptr<FakeServices> services;
     std::unique_ptr<Forms> forms;
-    std::unique_ptr<frmNagScreen2> screen;
+    std::unique_ptr<ExitScreen> screen;
     int quitCalls = 0;
 };
 
@@ -64,7 +64,7 @@ void TestFrmNagScreen2::init() {
     services = std::make_unique<FakeServices>();
     forms = std::make_unique<Forms>(*services);
     quitCalls = 0;
-    screen = std::make_unique<frmNagScreen2>(*forms, [this] { ++quitCalls; });
+    screen = std::make_unique<ExitScreen>(*forms, [this] { ++quitCalls; });
 }
 
 void TestFrmNagScreen2::cleanup() {
@@ -87,10 +87,10 @@ QString TestFrmNagScreen2::Text(const QString& name) {
 
 void TestFrmNagScreen2::Fill(const QString& name, const QString& email, const QString& friendName,
                              const QString& friendEmail) {
-    screen->ui().txtName->setText(name);
-    screen->ui().txtEmail->setText(email);
-    screen->ui().txtFriendName->setText(friendName);
-    screen->ui().txtFriendEmail->setText(friendEmail);
+    screen->ui().senderNameEdit->setText(name);
+    screen->ui().senderEmailEdit->setText(email);
+    screen->ui().friendNameEdit->setText(friendName);
+    screen->ui().friendEmailEdit->setText(friendEmail);
 }
 
 void TestFrmNagScreen2::supportMessagePick_data() {
@@ -108,19 +108,19 @@ void TestFrmNagScreen2::supportMessagePick() {
     QFETCH(double, r);
     QFETCH(QString, opening);
     services->randoms = {r};
-    frmNagScreen2 picked(*forms, [] {});
-    QVERIFY2(picked.ui().Label2->text().startsWith(opening),
-             qPrintable(picked.ui().Label2->text()));
+    ExitScreen picked(*forms, [] {});
+    QVERIFY2(picked.ui().supportMessage->text().startsWith(opening),
+             qPrintable(picked.ui().supportMessage->text()));
     QVERIFY(services->randoms.empty());
 }
 
 void TestFrmNagScreen2::firstShown() {
     Show();
-    const Ui::frmNagScreen2& ui = screen->ui();
+    const Ui::ExitScreen& ui = screen->ui();
     QCOMPARE(screen->windowTitle(), QString("Orvath Zuduze Ridavaviz v2.05"));
-    QCOMPARE(ui.lblNagScreen2Caption->text(), QString("Orvath Zuduze Ridavaviz v2.05"));
+    QCOMPARE(ui.versionCaption->text(), QString("Orvath Zuduze Ridavaviz v2.05"));
     QVERIFY(!screen->windowIcon().isNull());
-    QVERIFY(!ui.picNagscreen2Icon->pixmap().isNull());
+    QVERIFY(!ui.programIconPicture->pixmap().isNull());
     QVERIFY(screen->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(
         !(screen->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
@@ -128,25 +128,25 @@ void TestFrmNagScreen2::firstShown() {
     QCOMPARE(screen->size(), QSize(741, 315));
     QCOMPARE(screen->minimumSize(), screen->maximumSize());
 
-    QCOMPARE(QApplication::focusWidget(), ui.cmdClose);
-    QCOMPARE(ui.cmdClose->text(), QString("E&xit"));
-    QCOMPARE(ui.cmdSubmit->text(), QString("Refer A Friend &Now"));
-    QCOMPARE(ui.Frame2->title(), QString("Refer A Friend"));
-    QCOMPARE(ui.Frame6->title(), QString("Download Starwick"));
-    QCOMPARE(ui.lblGoToHome->text(), QString("Click Here To Visit Starwick"));
-    QVERIFY(ui.Label3->text().startsWith("We hope you have enjoyed Orvath Zuduze Ridavaviz."));
-    QCOMPARE(ui.Check1->accessibleName(),
+    QCOMPARE(QApplication::focusWidget(), ui.exitButton);
+    QCOMPARE(ui.exitButton->text(), QString("E&xit"));
+    QCOMPARE(ui.referButton->text(), QString("Refer A Friend &Now"));
+    QCOMPARE(ui.referralGroup->title(), QString("Refer A Friend"));
+    QCOMPARE(ui.downloadGroup->title(), QString("Download Starwick"));
+    QCOMPARE(ui.productFamilyLink->text(), QString("Click Here To Visit Starwick"));
+    QVERIFY(ui.otherProgramsText->text().startsWith("We hope you have enjoyed Orvath Zuduze Ridavaviz."));
+    QCOMPARE(ui.visitForumCheck->accessibleName(),
              QString("Click here to visit the Orvath Forum now at www.orvath.example"));
-    QVERIFY(!ui.Check1->isChecked());
+    QVERIFY(!ui.visitForumCheck->isChecked());
 
-    QCOMPARE(Text("txtName"), QString("Your Name"));
-    QCOMPARE(Text("txtEmail"), QString("Your Email Address"));
-    QCOMPARE(Text("txtFriendName"), QString("Friend's Name"));
-    QCOMPARE(Text("txtFriendEmail"), QString("Friend's Email Address"));
-    QCOMPARE(Text("txtMessage"), QString("Your Message\n")); // one line break after it
+    QCOMPARE(Text("senderNameEdit"), QString("Your Name"));
+    QCOMPARE(Text("senderEmailEdit"), QString("Your Email Address"));
+    QCOMPARE(Text("friendNameEdit"), QString("Friend's Name"));
+    QCOMPARE(Text("friendEmailEdit"), QString("Friend's Email Address"));
+    QCOMPARE(Text("messageEdit"), QString("Your Message\n")); // one line break after it
     // The message box lies below its frame: never seen, yet still a stop of the Tab key.
-    QVERIFY(!ui.Frame2->rect().intersects(ui.txtMessage->geometry()));
-    QVERIFY(ui.txtMessage->isVisibleTo(screen.get()));
+    QVERIFY(!ui.referralGroup->rect().intersects(ui.messageEdit->geometry()));
+    QVERIFY(ui.messageEdit->isVisibleTo(screen.get()));
 
     for (QWidget* control : screen->findChildren<QWidget*>()) {
         // The .ui's controls; the parts Qt builds inside them carry no names of ours.
@@ -159,7 +159,7 @@ void TestFrmNagScreen2::firstShown() {
                      qPrintable(control->objectName()));
         }
     }
-    for (QWidget* link : {static_cast<QWidget*>(ui.Check1), static_cast<QWidget*>(ui.lblGoToHome)})
+    for (QWidget* link : {static_cast<QWidget*>(ui.visitForumCheck), static_cast<QWidget*>(ui.productFamilyLink)})
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(services->messages.isEmpty());
     QCOMPARE(quitCalls, 0);
@@ -168,22 +168,22 @@ void TestFrmNagScreen2::firstShown() {
 // The stand-in fonts are wider than the ones asked for: every text must still show whole,
 // inside its container and clear of its neighbours.
 void TestFrmNagScreen2::nothingCutOff() {
-    const Ui::frmNagScreen2& ui = screen->ui();
+    const Ui::ExitScreen& ui = screen->ui();
     QCOMPARE(zuduze::test::LabelsCutOff(*screen), QStringList());
-    QVERIFY(ui.Check1->height() >= ui.Check1->sizeHint().height());
-    QVERIFY(ui.Check1->width() >= ui.Check1->sizeHint().width());
-    QVERIFY(ui.Check1->text().contains('\n')); // wrapped: one line is wider than the window part
-    QVERIFY(screen->rect().contains(ui.Check1->geometry()));
+    QVERIFY(ui.visitForumCheck->height() >= ui.visitForumCheck->sizeHint().height());
+    QVERIFY(ui.visitForumCheck->width() >= ui.visitForumCheck->sizeHint().width());
+    QVERIFY(ui.visitForumCheck->text().contains('\n')); // wrapped: one line is wider than the window part
+    QVERIFY(screen->rect().contains(ui.visitForumCheck->geometry()));
 
     const auto apart = [](QWidget* a, QWidget* b) {
         return !a->geometry().intersects(b->geometry());
     };
-    QVERIFY(apart(ui.lblNagScreen2Caption, ui.Label2));
-    QVERIFY(apart(ui.Label2, ui.Check1));
-    QVERIFY(apart(ui.Check1, ui.cmdClose));
-    QVERIFY(apart(ui.Check1, ui.Frame2));
-    QVERIFY(apart(ui.Label3, ui.lblGoToHome));
-    QVERIFY(!ui.Frame6->geometry().intersects(ui.Frame2->geometry()));
+    QVERIFY(apart(ui.versionCaption, ui.supportMessage));
+    QVERIFY(apart(ui.supportMessage, ui.visitForumCheck));
+    QVERIFY(apart(ui.visitForumCheck, ui.exitButton));
+    QVERIFY(apart(ui.visitForumCheck, ui.referralGroup));
+    QVERIFY(apart(ui.otherProgramsText, ui.productFamilyLink));
+    QVERIFY(!ui.downloadGroup->geometry().intersects(ui.referralGroup->geometry()));
 }
 
 // Exit holds the focus at first, so Enter or Space at once ends the program.
@@ -206,7 +206,7 @@ void TestFrmNagScreen2::exitRoads() {
     else if (road == "Alt+X")
         QTest::keyClick(focused, Qt::Key_X, Qt::AltModifier);
     else if (road == "click")
-        QTest::mouseClick(screen->ui().cmdClose, Qt::LeftButton);
+        QTest::mouseClick(screen->ui().exitButton, Qt::LeftButton);
     else
         QVERIFY(screen->close());
     QTRY_COMPARE(quitCalls, 1); // an accelerator presses the button visibly, a moment later
@@ -215,30 +215,30 @@ void TestFrmNagScreen2::exitRoads() {
 
 void TestFrmNagScreen2::tabOrder() {
     Show();
-    const QStringList expected{"Check1",         "txtName",       "cmdSubmit",  "txtEmail",
-                               "txtFriendEmail", "txtFriendName", "txtMessage", "cmdClose"};
+    const QStringList expected{"visitForumCheck",         "senderNameEdit",       "referButton",  "senderEmailEdit",
+                               "friendEmailEdit", "friendNameEdit", "messageEdit", "exitButton"};
     QStringList visited;
     for (int i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.append(QApplication::focusWidget()->objectName());
     }
     QCOMPARE(visited, expected);
-    QCOMPARE(Text("txtMessage"), QString("Your Message\n")); // a Tab in it moved on, typed nothing
+    QCOMPARE(Text("messageEdit"), QString("Your Message\n")); // a Tab in it moved on, typed nothing
 }
 
 void TestFrmNagScreen2::links_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("how");
     QTest::addColumn<QStringList>("opened");
-    QTest::newRow("forum check box clicked") << "Check1"
+    QTest::newRow("forum check box clicked") << "visitForumCheck"
                                              << "click" << QStringList{kHome};
-    QTest::newRow("forum check box, Space") << "Check1"
+    QTest::newRow("forum check box, Space") << "visitForumCheck"
                                             << "space" << QStringList{kHome};
-    QTest::newRow("Visit Starwick") << "lblGoToHome"
+    QTest::newRow("Visit Starwick") << "productFamilyLink"
                                     << "click" << QStringList{kStarwick};
-    QTest::newRow("support message") << "Label2"
+    QTest::newRow("support message") << "supportMessage"
                                      << "click" << QStringList{};
-    QTest::newRow("other programs") << "Label3"
+    QTest::newRow("other programs") << "otherProgramsText"
                                     << "click" << QStringList{};
 }
 
@@ -254,8 +254,8 @@ void TestFrmNagScreen2::links() {
         widget->setFocus();
         QTest::keyClick(widget, Qt::Key_Space);
     }
-    QCOMPARE(services->OpenedAddresses(), opened);
-    QVERIFY(!screen->ui().Check1->isChecked()); // never left ticked
+    QCOMPARE(services->openedAddresses(), opened);
+    QVERIFY(!screen->ui().visitForumCheck->isChecked()); // never left ticked
     QVERIFY(screen->isVisible());
     QCOMPARE(quitCalls, 0);
 
@@ -265,7 +265,7 @@ void TestFrmNagScreen2::links() {
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
     else
         QTest::keyClick(widget, Qt::Key_Space);
-    QCOMPARE(services->OpenedAddresses(), opened);
+    QCOMPARE(services->openedAddresses(), opened);
 }
 
 // Focus in empties a box that shows its placeholder; focus out puts the placeholder back into a
@@ -277,62 +277,62 @@ void TestFrmNagScreen2::placeholders_data() {
     QTest::addColumn<QString>("typed");   // then the box's text is set to this; "-": untouched
     QTest::addColumn<QString>("onLeave"); // text once the focus has moved on
 
-    QTest::newRow("name: left empty") << "txtName"
+    QTest::newRow("name: left empty") << "senderNameEdit"
                                       << "-"
                                       << ""
                                       << "-"
                                       << "Your Name";
-    QTest::newRow("name: blanks only") << "txtName"
+    QTest::newRow("name: blanks only") << "senderNameEdit"
                                        << "-"
                                        << ""
                                        << "   "
                                        << "Your Name";
-    QTest::newRow("name: typed with blanks around") << "txtName"
+    QTest::newRow("name: typed with blanks around") << "senderNameEdit"
                                                     << "-"
                                                     << ""
                                                     << "  Ann Lee "
                                                     << "  Ann Lee ";
-    QTest::newRow("name: placeholder with blanks around") << "txtName"
+    QTest::newRow("name: placeholder with blanks around") << "senderNameEdit"
                                                           << "  Your Name "
                                                           << ""
                                                           << "-"
                                                           << "Your Name";
-    QTest::newRow("name: other capitals are a name") << "txtName"
+    QTest::newRow("name: other capitals are a name") << "senderNameEdit"
                                                      << "your name"
                                                      << "your name"
                                                      << "-"
                                                      << "your name";
-    QTest::newRow("email: left empty") << "txtEmail"
+    QTest::newRow("email: left empty") << "senderEmailEdit"
                                        << "-"
                                        << ""
                                        << "-"
                                        << "Your Email Address";
-    QTest::newRow("friend's name: left empty") << "txtFriendName"
+    QTest::newRow("friend's name: left empty") << "friendNameEdit"
                                                << "-"
                                                << ""
                                                << "-"
                                                << "Friend's Name";
-    QTest::newRow("friend's email: blanks only") << "txtFriendEmail"
+    QTest::newRow("friend's email: blanks only") << "friendEmailEdit"
                                                  << "-"
                                                  << ""
                                                  << "  "
                                                  << "Friend's Email Address";
-    QTest::newRow("message: first text stays") << "txtMessage"
+    QTest::newRow("message: first text stays") << "messageEdit"
                                                << "-"
                                                << "Your Message\n"
                                                << "-"
                                                << "Your Message\n";
-    QTest::newRow("message: emptied") << "txtMessage"
+    QTest::newRow("message: emptied") << "messageEdit"
                                       << "-"
                                       << "Your Message\n"
                                       << ""
                                       << "Your Message";
-    QTest::newRow("message: placeholder alone is emptied") << "txtMessage"
+    QTest::newRow("message: placeholder alone is emptied") << "messageEdit"
                                                            << "Your Message"
                                                            << ""
                                                            << "-"
                                                            << "Your Message";
-    QTest::newRow("message: a line break is not a blank") << "txtMessage"
+    QTest::newRow("message: a line break is not a blank") << "messageEdit"
                                                           << "-"
                                                           << "Your Message\n"
                                                           << "\n"
@@ -360,7 +360,7 @@ void TestFrmNagScreen2::placeholders() {
     QCOMPARE(Text(box), onFocus);
     if (typed != "-")
         setText(typed);
-    screen->ui().cmdClose->setFocus(Qt::TabFocusReason);
+    screen->ui().exitButton->setFocus(Qt::TabFocusReason);
     QCOMPARE(Text(box), onLeave);
     QVERIFY(services->messages.isEmpty());
 }
@@ -371,13 +371,13 @@ void TestFrmNagScreen2::blankTypedIntoEmail_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("refusals");
-    QTest::newRow("email") << "txtEmail"
+    QTest::newRow("email") << "senderEmailEdit"
                            << "ab" << 1;
-    QTest::newRow("friend's email") << "txtFriendEmail"
+    QTest::newRow("friend's email") << "friendEmailEdit"
                                     << "ab" << 1;
-    QTest::newRow("name") << "txtName"
+    QTest::newRow("name") << "senderNameEdit"
                           << "a b" << 0;
-    QTest::newRow("friend's name") << "txtFriendName"
+    QTest::newRow("friend's name") << "friendNameEdit"
                                    << "a b" << 0;
 }
 
@@ -491,16 +491,16 @@ void TestFrmNagScreen2::submitRefusals() {
     Show();
     Fill(name, email, friendName, friendEmail);
     if (message != "-")
-        screen->ui().txtMessage->setPlainText(message);
-    const QString messageBefore = Text("txtMessage");
+        screen->ui().messageEdit->setPlainText(message);
+    const QString messageBefore = Text("messageEdit");
 
-    QTest::mouseClick(screen->ui().cmdSubmit, Qt::LeftButton);
+    QTest::mouseClick(screen->ui().referButton, Qt::LeftButton);
 
     if (refusal.isEmpty()) {
         QVERIFY(services->messages.isEmpty());
         QCOMPARE(services->opened.size(), 1);
     } else {
-        QCOMPARE(services->MessageTexts(), QStringList{refusal});
+        QCOMPARE(services->messageTexts(), QStringList{refusal});
         const test::ShownMessage& box = services->messages.constFirst();
         QCOMPARE(box.icon, MessageIcon::Critical);
         QCOMPARE(box.buttons, MessageButtons::Ok);
@@ -509,11 +509,11 @@ void TestFrmNagScreen2::submitRefusals() {
         QVERIFY(services->opened.isEmpty());
     }
     // The boxes keep what they held, refused or sent.
-    QCOMPARE(Text("txtName"), name);
-    QCOMPARE(Text("txtEmail"), email);
-    QCOMPARE(Text("txtMessage"), messageBefore);
-    QCOMPARE(Text("txtFriendName"), friendName);
-    QCOMPARE(Text("txtFriendEmail"), friendEmail);
+    QCOMPARE(Text("senderNameEdit"), name);
+    QCOMPARE(Text("senderEmailEdit"), email);
+    QCOMPARE(Text("messageEdit"), messageBefore);
+    QCOMPARE(Text("friendNameEdit"), friendName);
+    QCOMPARE(Text("friendEmailEdit"), friendEmail);
     QCOMPARE(quitCalls, 0);
 }
 
@@ -541,10 +541,10 @@ void TestFrmNagScreen2::sendReferralRefusals() {
     QFETCH(QString, friendEmail);
     QFETCH(QString, refusal);
     ReferralDetails details{"Ann", email, "Hello", "Bob", friendEmail, {}};
-    SendReferral(details, *services, nullptr);
-    QCOMPARE(services->MessageTexts(), QStringList{refusal});
+    sendReferral(details, *services, nullptr);
+    QCOMPARE(services->messageTexts(), QStringList{refusal});
     QCOMPARE(services->messages.constFirst().icon, MessageIcon::Critical);
-    QVERIFY(details.RequestAddress.isEmpty());
+    QVERIFY(details.requestAddress.isEmpty());
     QVERIFY(services->opened.isEmpty());
 }
 
@@ -554,7 +554,7 @@ void TestFrmNagScreen2::validRequestAddress() {
     Show();
     Fill("  Tom & Jerry=1 ", "tom@example.org", "Ann", " ann@example.org");
 
-    QTest::mouseClick(screen->ui().cmdSubmit, Qt::LeftButton);
+    QTest::mouseClick(screen->ui().referButton, Qt::LeftButton);
 
     const QString expected = "https://www.orvath.example/rez.php?page=veltro-refer-a-friend"
                              "&taf1=Tom%20%26%20Jerry%3D1"
@@ -568,17 +568,17 @@ void TestFrmNagScreen2::validRequestAddress() {
     QCOMPARE(QString::fromLatin1(services->opened.constFirst().address.toEncoded()), expected);
     QVERIFY(!services->opened.constFirst().owner);
 
-    const ReferralDetails& sent = screen->Referral();
-    QCOMPARE(sent.SenderName, QString("Tom & Jerry=1"));
-    QCOMPARE(sent.SenderEmail, QString("tom@example.org"));
-    QCOMPARE(sent.Message, QString("Your Message\r\n"));
-    QCOMPARE(sent.FriendName, QString("Ann"));
-    QCOMPARE(sent.FriendEmail, QString("ann@example.org"));
-    QCOMPARE(sent.RequestAddress, expected);
+    const ReferralDetails& sent = screen->referral();
+    QCOMPARE(sent.senderName, QString("Tom & Jerry=1"));
+    QCOMPARE(sent.senderEmail, QString("tom@example.org"));
+    QCOMPARE(sent.message, QString("Your Message\r\n"));
+    QCOMPARE(sent.friendName, QString("Ann"));
+    QCOMPARE(sent.friendEmail, QString("ann@example.org"));
+    QCOMPARE(sent.requestAddress, expected);
 
     // Nothing else happens: no confirmation, the boxes keep their texts, and it sends again.
-    QCOMPARE(Text("txtName"), QString("  Tom & Jerry=1 "));
-    QTest::mouseClick(screen->ui().cmdSubmit, Qt::LeftButton);
+    QCOMPARE(Text("senderNameEdit"), QString("  Tom & Jerry=1 "));
+    QTest::mouseClick(screen->ui().referButton, Qt::LeftButton);
     QCOMPARE(services->opened.size(), 2);
     QVERIFY(services->messages.isEmpty());
 }
@@ -600,7 +600,7 @@ void TestFrmNagScreen2::valuesStayOneValueEach_data() {
 void TestFrmNagScreen2::valuesStayOneValueEach() {
     QFETCH(QString, value);
     ReferralDetails details{value, "a@b.org", value, value, "c@d.org", {}};
-    SendReferral(details, *services, nullptr);
+    sendReferral(details, *services, nullptr);
 
     QCOMPARE(services->opened.size(), 1);
     const QUrl address = services->opened.constFirst().address;

@@ -22,7 +22,7 @@ using zuduze::test::LabelsCutOff;
 Q_DECLARE_METATYPE(zuduze::MessageIcon)
 Q_DECLARE_METATYPE(zuduze::TreeSign)
 
-class TestFrmMain : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -49,59 +49,59 @@ private slots:
 
 private:
     void Enter(const QString& first, const QString& last, int day, int month, int year);
-    Ui::frmMain& MainUi() { return forms->Main().ui(); }
-    Ui::frmDisplay& DisplayUi() { return forms->Display().ui(); }
+    Ui::MainWindow& MainUi() { return forms->mainWindow().ui(); }
+    Ui::SignWindow& DisplayUi() { return forms->signWindow().ui(); }
 
     std::unique_ptr<FakeServices> services;
     std::unique_ptr<Forms> forms;
 };
 
-void TestFrmMain::init() {
+void TestMainWindow::init() {
     services = std::make_unique<FakeServices>();
     forms = std::make_unique<Forms>(*services);
 }
 
-void TestFrmMain::cleanup() {
+void TestMainWindow::cleanup() {
     forms.reset();
     services.reset();
 }
 
-void TestFrmMain::Enter(const QString& first, const QString& last, int day, int month, int year) {
-    MainUi().txtFName->setText(first);
-    MainUi().txtlName->setText(last);
-    MainUi().cmbDate->setCurrentIndex(day - 1);
-    MainUi().cmbMonth->setCurrentIndex(month - 1);
-    MainUi().cmbYear->setCurrentIndex(year - 1900);
+void TestMainWindow::Enter(const QString& first, const QString& last, int day, int month, int year) {
+    MainUi().firstNameEdit->setText(first);
+    MainUi().lastNameEdit->setText(last);
+    MainUi().dayList->setCurrentIndex(day - 1);
+    MainUi().monthList->setCurrentIndex(month - 1);
+    MainUi().yearList->setCurrentIndex(year - 1900);
 }
 
-void TestFrmMain::firstShown() {
-    frmMain& main = forms->Main();
+void TestMainWindow::firstShown() {
+    MainWindow& main = forms->mainWindow();
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
-    QCOMPARE(QApplication::focusWidget(), MainUi().txtFName);
+    QCOMPARE(QApplication::focusWidget(), MainUi().firstNameEdit);
     QCOMPARE(main.windowTitle(), QString("Orvath Zuduze Ridavaviz  v2.05"));
-    for (QLineEdit* box : {MainUi().txtFName, MainUi().txtMName, MainUi().txtlName})
+    for (QLineEdit* box : {MainUi().firstNameEdit, MainUi().middleNameEdit, MainUi().lastNameEdit})
         QVERIFY(box->text().isEmpty());
 
-    QCOMPARE(MainUi().cmbDate->count(), 31);
-    QCOMPARE(MainUi().cmbDate->itemText(0), QString("1"));
-    QCOMPARE(MainUi().cmbDate->itemText(30), QString("31"));
-    QCOMPARE(MainUi().cmbMonth->count(), 12);
-    QCOMPARE(MainUi().cmbMonth->itemText(8), QString("September"));
-    QCOMPARE(MainUi().cmbYear->count(), 200);
-    QCOMPARE(MainUi().cmbYear->itemText(199), QString("2099"));
-    QCOMPARE(MainUi().cmbDate->currentText(), QString("1"));
-    QCOMPARE(MainUi().cmbMonth->currentText(), QString("January"));
-    QCOMPARE(MainUi().cmbYear->currentText(), QString("1900"));
-    QVERIFY(!MainUi().cmbDate->isEditable());
+    QCOMPARE(MainUi().dayList->count(), 31);
+    QCOMPARE(MainUi().dayList->itemText(0), QString("1"));
+    QCOMPARE(MainUi().dayList->itemText(30), QString("31"));
+    QCOMPARE(MainUi().monthList->count(), 12);
+    QCOMPARE(MainUi().monthList->itemText(8), QString("September"));
+    QCOMPARE(MainUi().yearList->count(), 200);
+    QCOMPARE(MainUi().yearList->itemText(199), QString("2099"));
+    QCOMPARE(MainUi().dayList->currentText(), QString("1"));
+    QCOMPARE(MainUi().monthList->currentText(), QString("January"));
+    QCOMPARE(MainUi().yearList->currentText(), QString("1900"));
+    QVERIFY(!MainUi().dayList->isEditable());
 
-    QVERIFY(!MainUi().mnumakemoney->isEnabled());
-    QVERIFY(!MainUi().Command1->isDefault() && !MainUi().Command1->autoDefault());
+    QVERIFY(!MainUi().makeMoneyAction->isEnabled());
+    QVERIFY(!MainUi().signButton->isDefault() && !MainUi().signButton->autoDefault());
     QVERIFY(services->messages.isEmpty());
 }
 
 // Every request goes through the button and, in a second row, through File > Get My Sign.
-void TestFrmMain::request_data() {
+void TestMainWindow::request_data() {
     QTest::addColumn<bool>("viaMenu");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
@@ -119,8 +119,8 @@ void TestFrmMain::request_data() {
         auto row = [&](const char* tag) {
             return &(QTest::newRow(qPrintable(QString("%1: %2").arg(road, tag))) << viaMenu);
         };
-        *row("nothing entered") << "" << "" << 1 << 1 << 1900 << "Please Enter First Name !" << none << "txtFName";
-        *row("last name missing") << "ANN" << "" << 31 << 4 << 1980 << "Please Enter Your Last Name !" << none << "txtlName";
+        *row("nothing entered") << "" << "" << 1 << 1 << 1900 << "Please Enter First Name !" << none << "firstNameEdit";
+        *row("last name missing") << "ANN" << "" << 31 << 4 << 1980 << "Please Enter Your Last Name !" << none << "lastNameEdit";
         *row("31 April") << "ANN" << "LEE" << 31 << 4 << 1980 << "Please Enter Correct Date Of Birth" << info << "";
         *row("30 February") << "ANN" << "LEE" << 30 << 2 << 2000 << "Please Enter Correct Date Of Birth" << info << "";
         *row("29 February 1900") << "ANN" << "LEE" << 29 << 2 << 1900 << "Please Enter Correct Date Or Month!" << info << "";
@@ -129,7 +129,7 @@ void TestFrmMain::request_data() {
     }
 }
 
-void TestFrmMain::request() {
+void TestMainWindow::request() {
     QFETCH(bool, viaMenu);
     QFETCH(QString, first);
     QFETCH(QString, last);
@@ -140,35 +140,35 @@ void TestFrmMain::request() {
     QFETCH(MessageIcon, icon);
     QFETCH(QString, focus);
 
-    frmMain& main = forms->Main();
+    MainWindow& main = forms->mainWindow();
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     Enter(first, last, day, month, year);
-    MainUi().cmbYear->setFocus(); // where the user last was
+    MainUi().yearList->setFocus(); // where the user last was
     if (viaMenu)
-        MainUi().mnuAstro->trigger();
+        MainUi().requestSignAction->trigger();
     else
-        QTest::mouseClick(MainUi().Command1, Qt::LeftButton);
+        QTest::mouseClick(MainUi().signButton, Qt::LeftButton);
     if (focus.isEmpty()) // the click itself takes the focus to the button; the menu does not
-        focus = viaMenu ? "cmbYear" : "Command1";
+        focus = viaMenu ? "yearList" : "signButton";
 
     if (message.isEmpty()) {
         QVERIFY(services->messages.isEmpty());
-        QVERIFY(forms->Display().isVisible());
+        QVERIFY(forms->signWindow().isVisible());
         QVERIFY(!main.isVisible());
         return;
     }
-    QCOMPARE(services->MessageTexts(), QStringList{message});
+    QCOMPARE(services->messageTexts(), QStringList{message});
     QCOMPARE(services->messages[0].icon, icon);
     QCOMPARE(services->messages[0].buttons, MessageButtons::Ok);
     QVERIFY(services->messages[0].title.isEmpty()); // the program's own title
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     QVERIFY(main.isVisible());
     // A refused request neither creates nor changes the sign window.
-    QVERIFY(forms->Existing().size() == 1);
+    QVERIFY(forms->existing().size() == 1);
 }
 
-void TestFrmMain::typing_data() {
+void TestMainWindow::typing_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -202,7 +202,7 @@ void TestFrmMain::typing_data() {
     QTest::newRow("ctrl+z does not undo") << "AB" << int(Qt::Key_Z) << ctrl << "\x1a" << "AB" << true;
 }
 
-void TestFrmMain::typing() {
+void TestMainWindow::typing() {
     QFETCH(QString, start);
     QFETCH(int, key);
     QFETCH(int, modifiers);
@@ -211,7 +211,7 @@ void TestFrmMain::typing() {
     QFETCH(bool, refused);
 
     QApplication::clipboard()->setText(QStringLiteral("PASTED"));
-    for (QLineEdit* box : {MainUi().txtFName, MainUi().txtMName, MainUi().txtlName}) {
+    for (QLineEdit* box : {MainUi().firstNameEdit, MainUi().middleNameEdit, MainUi().lastNameEdit}) {
         services->messages.clear();
         box->setText(start);
         if (key == Qt::Key_A && modifiers == Qt::ControlModifier)
@@ -223,7 +223,7 @@ void TestFrmMain::typing() {
         QCOMPARE(box->text(), after);
         QVERIFY(!box->hasSelectedText());
         if (refused) {
-            QCOMPARE(services->MessageTexts(), QStringList{"Please Enter Only Alphabet"});
+            QCOMPARE(services->messageTexts(), QStringList{"Please Enter Only Alphabet"});
             QCOMPARE(services->messages[0].icon, MessageIcon::Information);
         } else {
             QVERIFY(services->messages.isEmpty());
@@ -231,19 +231,19 @@ void TestFrmMain::typing() {
     }
 }
 
-void TestFrmMain::inputMethodTextIsFiltered() {
-    QLineEdit* box = MainUi().txtlName;
+void TestMainWindow::inputMethodTextIsFiltered() {
+    QLineEdit* box = MainUi().lastNameEdit;
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("o'neil"));
     QApplication::sendEvent(box, &commit);
     QCOMPARE(box->text(), QString("ONEIL"));
-    QCOMPARE(services->MessageTexts(), QStringList{"Please Enter Only Alphabet"});
+    QCOMPARE(services->messageTexts(), QStringList{"Please Enter Only Alphabet"});
 
     QTest::keyClicks(box, "smith");
     QCOMPARE(box->text(), QString("ONEILSMITH"));
 }
 
-void TestFrmMain::signWindowShowsEveryItem_data() {
+void TestMainWindow::signWindowShowsEveryItem_data() {
     QTest::addColumn<int>("day");
     QTest::addColumn<int>("month");
     QTest::addColumn<TreeSign>("sign");
@@ -255,59 +255,59 @@ void TestFrmMain::signWindowShowsEveryItem_data() {
     QTest::newRow("21 January") << 21 << 1 << TreeSign::Rowan << ":/trees/rowan.jpg";
 }
 
-void TestFrmMain::signWindowShowsEveryItem() {
+void TestMainWindow::signWindowShowsEveryItem() {
     QFETCH(int, day);
     QFETCH(int, month);
     QFETCH(TreeSign, sign);
     QFETCH(QString, picture);
 
     Enter("ANN", "LEE", day, month, 1984);
-    forms->Main().Command1_Click();
+    forms->mainWindow().requestSign();
 
-    const SignRecord& record = SignCatalogue[sign];
+    const SignRecord& record = signCatalogue[sign];
     auto Q = [](std::string_view text) { return QString::fromUtf8(text.data(), text.size()); };
-    Ui::frmDisplay& ui = DisplayUi();
-    QCOMPARE(ui.lblName->text(), Q(record.Title));
-    QCOMPARE(ui.picZuduze->pixmap().toImage(), QImage(picture));
-    QCOMPARE(ui.picZuduze->pixmap().size(), QSize(125, 129));
-    QCOMPARE(ui.lblRullingPlanet->text(), Q(record.RulingPlanet));
-    QCOMPARE(ui.lblRullingDeity->text(), Q(record.RulingDeity));
-    QCOMPARE(ui.lblRullingAnimal->text(), Q(record.RulingAnimal));
-    QCOMPARE(ui.lblOghamTerm->text(), Q(record.OghamTerm));
-    QCOMPARE(ui.lblLuckyColor->text(), Q(record.LuckyColor));
-    QCOMPARE(ui.lblLuckyMonth->text(), Q(record.LuckyMonth));
-    QCOMPARE(ui.lblLuckyLetter->text(), Q(record.LuckyLetter));
-    QCOMPARE(ui.lblLuckyGemStone->text(), Q(record.LuckyGemStone));
-    QCOMPARE(ui.lblLuckyFlower->text(), Q(record.LuckyFlower));
-    QCOMPARE(ui.lblClass->text(), Q(record.Class));
-    QCOMPARE(ui.lblPolarity->text(), Q(record.Polarity));
-    QCOMPARE(ui.lblFamousPersonBorn->text(), Q(record.FamousPeople));
-    QCOMPARE(ui.txtCharacterstic->toPlainText(), Q(record.Characteristics));
+    Ui::SignWindow& ui = DisplayUi();
+    QCOMPARE(ui.signTitle->text(), Q(record.title));
+    QCOMPARE(ui.treePicture->pixmap().toImage(), QImage(picture));
+    QCOMPARE(ui.treePicture->pixmap().size(), QSize(125, 129));
+    QCOMPARE(ui.rulingPlanetValue->text(), Q(record.rulingPlanet));
+    QCOMPARE(ui.rulingDeityValue->text(), Q(record.rulingDeity));
+    QCOMPARE(ui.rulingAnimalValue->text(), Q(record.rulingAnimal));
+    QCOMPARE(ui.oghamTermValue->text(), Q(record.oghamTerm));
+    QCOMPARE(ui.luckyColorValue->text(), Q(record.luckyColor));
+    QCOMPARE(ui.luckyMonthValue->text(), Q(record.luckyMonth));
+    QCOMPARE(ui.luckyLetterValue->text(), Q(record.luckyLetter));
+    QCOMPARE(ui.luckyGemstoneValue->text(), Q(record.luckyGemstone));
+    QCOMPARE(ui.luckyFlowerValue->text(), Q(record.luckyFlower));
+    QCOMPARE(ui.classValue->text(), Q(record.treeClass));
+    QCOMPARE(ui.polarityValue->text(), Q(record.polarity));
+    QCOMPARE(ui.famousPeopleValue->text(), Q(record.famousPeople));
+    QCOMPARE(ui.characteristicsView->toPlainText(), Q(record.characteristics));
     // Read out by a screen reader with what each value is.
-    QCOMPARE(ui.lblLuckyColor->accessibleName(), "Lucky Color: " + Q(record.LuckyColor));
-    QCOMPARE(ui.lblName->accessibleName(), "Your sign: " + Q(record.Title));
-    QCOMPARE(ui.lblFamousPersonBorn->accessibleName(),
-             "Some Famous People born under this Sign: " + Q(record.FamousPeople));
-    QCOMPARE(ui.txtCharacterstic->verticalScrollBar()->value(), 0);
-    QVERIFY(ui.txtCharacterstic->isReadOnly());
-    QCOMPARE(forms->Display().windowTitle(), QString("Orvath Zuduze Ridavaviz  v2.05"));
+    QCOMPARE(ui.luckyColorValue->accessibleName(), "Lucky Color: " + Q(record.luckyColor));
+    QCOMPARE(ui.signTitle->accessibleName(), "Your sign: " + Q(record.title));
+    QCOMPARE(ui.famousPeopleValue->accessibleName(),
+             "Some Famous People born under this Sign: " + Q(record.famousPeople));
+    QCOMPARE(ui.characteristicsView->verticalScrollBar()->value(), 0);
+    QVERIFY(ui.characteristicsView->isReadOnly());
+    QCOMPARE(forms->signWindow().windowTitle(), QString("Orvath Zuduze Ridavaviz  v2.05"));
 }
 
 // A stand-in font may be wider than the one the layout was drawn for: nothing may be cut off or
 // run out of its panel, for any sign.
-void TestFrmMain::nothingCutOff() {
-    QCOMPARE(LabelsCutOff(forms->Main()), QStringList());
+void TestMainWindow::nothingCutOff() {
+    QCOMPARE(LabelsCutOff(forms->mainWindow()), QStringList());
     for (std::size_t i = 0; i < kTreeSignCount; ++i) {
-        const SignRecord& record = SignCatalogue[static_cast<TreeSign>(i)];
-        forms->Display().SetTitle(record.Title);
-        forms->Display().FillSignWindow(record);
-        QCOMPARE(LabelsCutOff(forms->Display()), QStringList());
+        const SignRecord& record = signCatalogue[static_cast<TreeSign>(i)];
+        forms->signWindow().setTitle(record.title);
+        forms->signWindow().showValues(record);
+        QCOMPARE(LabelsCutOff(forms->signWindow()), QStringList());
     }
 }
 
-void TestFrmMain::characteristicsReadOnlyButCopyable() {
-    forms->Display().FillSignWindow(SignCatalogue[TreeSign::Holly]);
-    QPlainTextEdit* box = DisplayUi().txtCharacterstic;
+void TestMainWindow::characteristicsReadOnlyButCopyable() {
+    forms->signWindow().showValues(signCatalogue[TreeSign::Holly]);
+    QPlainTextEdit* box = DisplayUi().characteristicsView;
     const QString text = box->toPlainText();
     QTest::keyClicks(box, "xyz");
     QTest::keyClick(box, Qt::Key_Delete);
@@ -317,61 +317,61 @@ void TestFrmMain::characteristicsReadOnlyButCopyable() {
     QCOMPARE(QApplication::clipboard()->text(), text);
 }
 
-void TestFrmMain::secondRequestLeavesNoTrace() {
+void TestMainWindow::secondRequestLeavesNoTrace() {
     Enter("ANN", "LEE", 1, 9, 1984);
-    forms->Main().Command1_Click(); // Hazel
-    frmDisplay* first = &forms->Display();
-    first->cmdBack_Click();
+    forms->mainWindow().requestSign(); // Hazel
+    SignWindow* first = &forms->signWindow();
+    first->goBack();
     Enter("ANN", "LEE", 5, 11, 1984); // Reed
-    forms->Main().Command1_Click();
+    forms->mainWindow().requestSign();
 
-    QCOMPARE(&forms->Display(), first); // the same window, filled again
-    const QString shown = QStringList{DisplayUi().lblName->text(),
-                                      DisplayUi().lblRullingDeity->text(),
-                                      DisplayUi().lblFamousPersonBorn->text(),
-                                      DisplayUi().txtCharacterstic->toPlainText()}
+    QCOMPARE(&forms->signWindow(), first); // the same window, filled again
+    const QString shown = QStringList{DisplayUi().signTitle->text(),
+                                      DisplayUi().rulingDeityValue->text(),
+                                      DisplayUi().famousPeopleValue->text(),
+                                      DisplayUi().characteristicsView->toPlainText()}
                               .join('|');
     QVERIFY(!shown.contains("Hazel") && !shown.contains("Manannan"));
-    QCOMPARE(DisplayUi().lblName->text(), QString("The Reed Tree"));
-    QCOMPARE(DisplayUi().picZuduze->pixmap().toImage(), QImage(":/trees/reed.jpg"));
+    QCOMPARE(DisplayUi().signTitle->text(), QString("The Reed Tree"));
+    QCOMPARE(DisplayUi().treePicture->pixmap().toImage(), QImage(":/trees/reed.jpg"));
 }
 
-void TestFrmMain::backKeepsEntries() {
-    forms->Main().show();
-    MainUi().txtMName->setText("MAE");
+void TestMainWindow::backKeepsEntries() {
+    forms->mainWindow().show();
+    MainUi().middleNameEdit->setText("MAE");
     Enter("ANN", "LEE", 30, 9, 2001);
-    MainUi().mnuAstro->trigger();
-    QVERIFY(forms->Display().isVisible());
-    QCOMPARE(DisplayUi().lblName->text(), QString("The Ivy Tree"));
+    MainUi().requestSignAction->trigger();
+    QVERIFY(forms->signWindow().isVisible());
+    QCOMPARE(DisplayUi().signTitle->text(), QString("The Ivy Tree"));
 
-    DisplayUi().mnuBack->trigger();
-    QVERIFY(forms->Main().isVisible());
-    QVERIFY(!forms->Display().isVisible());
-    QCOMPARE(MainUi().txtFName->text(), QString("ANN"));
-    QCOMPARE(MainUi().txtMName->text(), QString("MAE"));
-    QCOMPARE(MainUi().txtlName->text(), QString("LEE"));
-    QCOMPARE(MainUi().cmbDate->currentText(), QString("30"));
-    QCOMPARE(MainUi().cmbMonth->currentText(), QString("September"));
-    QCOMPARE(MainUi().cmbYear->currentText(), QString("2001"));
+    DisplayUi().backAction->trigger();
+    QVERIFY(forms->mainWindow().isVisible());
+    QVERIFY(!forms->signWindow().isVisible());
+    QCOMPARE(MainUi().firstNameEdit->text(), QString("ANN"));
+    QCOMPARE(MainUi().middleNameEdit->text(), QString("MAE"));
+    QCOMPARE(MainUi().lastNameEdit->text(), QString("LEE"));
+    QCOMPARE(MainUi().dayList->currentText(), QString("30"));
+    QCOMPARE(MainUi().monthList->currentText(), QString("September"));
+    QCOMPARE(MainUi().yearList->currentText(), QString("2001"));
 
-    QTest::mouseClick(MainUi().Command1, Qt::LeftButton);
-    QTest::mouseClick(DisplayUi().cmdBack, Qt::LeftButton);
-    QVERIFY(forms->Main().isVisible());
+    QTest::mouseClick(MainUi().signButton, Qt::LeftButton);
+    QTest::mouseClick(DisplayUi().backButton, Qt::LeftButton);
+    QVERIFY(forms->mainWindow().isVisible());
 }
 
-void TestFrmMain::tabOrder() {
+void TestMainWindow::tabOrder() {
     QStringList order;
-    QWidget* widget = MainUi().txtFName;
+    QWidget* widget = MainUi().firstNameEdit;
     do {
         if (widget->focusPolicy() & Qt::TabFocus)
             order.append(widget->objectName());
         widget = widget->nextInFocusChain();
-    } while (widget != MainUi().txtFName);
-    QCOMPARE(order, (QStringList{"txtFName", "txtMName", "txtlName", "Command1", "cmbDate",
-                                 "cmbMonth", "cmbYear"}));
+    } while (widget != MainUi().firstNameEdit);
+    QCOMPARE(order, (QStringList{"firstNameEdit", "middleNameEdit", "lastNameEdit", "signButton", "dayList",
+                                 "monthList", "yearList"}));
 }
 
-void TestFrmMain::links_data() {
+void TestMainWindow::links_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("address");
@@ -381,24 +381,24 @@ void TestFrmMain::links_data() {
             QTest::newRow(qPrintable(QString("%1 %2").arg(window, control)))
                 << window << control << (*page ? base + page : QString());
         };
-        row("mnuOnline", "help-web-page");
-        row("mnuVisit", "home-page");
-        row("mnuUpdate", "download-web-page");
-        row("mnuDonate", "donate");
-        row("mnumakemoney", ""); // switched off: choosing it is not possible
-        row("Label61", "home-page");
-        row("lblCobrand", "co-brand");
+        row("onlineHelpAction", "help-web-page");
+        row("visitUsAction", "home-page");
+        row("updateAction", "download-web-page");
+        row("donateAction", "donate");
+        row("makeMoneyAction", ""); // switched off: choosing it is not possible
+        row("forumBanner", "home-page");
+        row("coBrandOffer", "co-brand");
     }
-    QTest::newRow("main lblFullBrand") << "main" << "lblFullBrand" << base + "fully-branded";
+    QTest::newRow("main fullBrandOffer") << "main" << "fullBrandOffer" << base + "fully-branded";
 }
 
-void TestFrmMain::links() {
+void TestMainWindow::links() {
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QString, address);
 
-    QWidget* host = window == "main" ? static_cast<QWidget*>(&forms->Main())
-                                     : static_cast<QWidget*>(&forms->Display());
+    QWidget* host = window == "main" ? static_cast<QWidget*>(&forms->mainWindow())
+                                     : static_cast<QWidget*>(&forms->signWindow());
     host->show();
     if (auto* action = host->findChild<QAction*>(control)) {
         QCOMPARE(action->isEnabled(), !address.isEmpty());
@@ -410,45 +410,45 @@ void TestFrmMain::links() {
         QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(label, Qt::LeftButton);
     }
-    QCOMPARE(services->OpenedAddresses(), address.isEmpty() ? QStringList() : QStringList{address});
+    QCOMPARE(services->openedAddresses(), address.isEmpty() ? QStringList() : QStringList{address});
     QVERIFY(host->isVisible()); // the window stays as it was
 }
 
-void TestFrmMain::rightClickOpensNothing() {
-    forms->Main().show();
-    QTest::mouseClick(MainUi().Label61, Qt::RightButton);
-    QTest::mouseMove(MainUi().Label61);
-    QTest::mouseClick(MainUi().lblFullBrand, Qt::MiddleButton);
+void TestMainWindow::rightClickOpensNothing() {
+    forms->mainWindow().show();
+    QTest::mouseClick(MainUi().forumBanner, Qt::RightButton);
+    QTest::mouseMove(MainUi().forumBanner);
+    QTest::mouseClick(MainUi().fullBrandOffer, Qt::MiddleButton);
     QVERIFY(services->opened.isEmpty());
 }
 
-void TestFrmMain::brandLabelDraw_data() {
+void TestMainWindow::brandLabelDraw_data() {
     QTest::addColumn<double>("r");
     QTest::addColumn<QString>("front");
     // n = 6r + 1 rounded, halves to the even neighbour: 1, 3, 5 co-brand; 2, 4, 6 full brand;
     // 7 leaves the full-brand label in front, where it starts.
-    QTest::newRow("0 gives 1") << 0.0 << "lblCobrand";
-    QTest::newRow("0.0625 gives 1") << 0.0625 << "lblCobrand";
-    QTest::newRow("0.125 gives 2") << 0.125 << "lblFullBrand";
-    QTest::newRow("0.25 gives 2.5, so 2") << 0.25 << "lblFullBrand";
-    QTest::newRow("0.375 gives 3") << 0.375 << "lblCobrand";
-    QTest::newRow("0.5 gives 4") << 0.5 << "lblFullBrand";
-    QTest::newRow("0.625 gives 5") << 0.625 << "lblCobrand";
-    QTest::newRow("0.75 gives 5.5, so 6") << 0.75 << "lblFullBrand";
-    QTest::newRow("0.9375 gives 7") << 0.9375 << "lblFullBrand";
-    QTest::newRow("just below 1 gives 7") << 0.999999 << "lblFullBrand";
+    QTest::newRow("0 gives 1") << 0.0 << "coBrandOffer";
+    QTest::newRow("0.0625 gives 1") << 0.0625 << "coBrandOffer";
+    QTest::newRow("0.125 gives 2") << 0.125 << "fullBrandOffer";
+    QTest::newRow("0.25 gives 2.5, so 2") << 0.25 << "fullBrandOffer";
+    QTest::newRow("0.375 gives 3") << 0.375 << "coBrandOffer";
+    QTest::newRow("0.5 gives 4") << 0.5 << "fullBrandOffer";
+    QTest::newRow("0.625 gives 5") << 0.625 << "coBrandOffer";
+    QTest::newRow("0.75 gives 5.5, so 6") << 0.75 << "fullBrandOffer";
+    QTest::newRow("0.9375 gives 7") << 0.9375 << "fullBrandOffer";
+    QTest::newRow("just below 1 gives 7") << 0.999999 << "fullBrandOffer";
 }
 
-void TestFrmMain::brandLabelDraw() {
+void TestMainWindow::brandLabelDraw() {
     QFETCH(double, r);
     QFETCH(QString, front);
     services->randoms = {r};
-    forms->Main().BrandLabelDraw();
-    const QObjectList stack = MainUi().Frame5->children();
-    const qsizetype co = stack.indexOf(MainUi().lblCobrand);
-    const qsizetype full = stack.indexOf(MainUi().lblFullBrand);
-    QCOMPARE(co > full ? QString("lblCobrand") : QString("lblFullBrand"), front);
+    forms->mainWindow().pickBrandOffer();
+    const QObjectList stack = MainUi().offersFrame->children();
+    const qsizetype co = stack.indexOf(MainUi().coBrandOffer);
+    const qsizetype full = stack.indexOf(MainUi().fullBrandOffer);
+    QCOMPARE(co > full ? QString("coBrandOffer") : QString("fullBrandOffer"), front);
 }
 
-QTEST_MAIN(TestFrmMain)
+QTEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

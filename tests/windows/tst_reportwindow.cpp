@@ -64,12 +64,12 @@ QString Describe(const QTextDocument& document) {
 }
 
 // Where a click on the character at `position` of the box lands, scrolled into view.
-QPoint PointAt(QTextBrowser* rtb, int position) {
-    QTextCursor cursor(rtb->document());
+QPoint PointAt(QTextBrowser* view, int position) {
+    QTextCursor cursor(view->document());
     cursor.setPosition(position);
-    rtb->setTextCursor(cursor);
-    rtb->ensureCursorVisible();
-    return rtb->cursorRect(cursor).center() + QPoint(2, 0);
+    view->setTextCursor(cursor);
+    view->ensureCursorVisible();
+    return view->cursorRect(cursor).center() + QPoint(2, 0);
 }
 
 QString PdfText(const QString& path, QString* failure) {
@@ -128,12 +128,12 @@ private slots:
     void print();
 
 private:
-    frmSave& OpenReport(TreeSign sign = TreeSign::Oak);
-    Ui::frmDisplay& DisplayUi() { return forms->Display().ui(); }
+    ReportWindow& OpenReport(TreeSign sign = TreeSign::Oak);
+    Ui::SignWindow& DisplayUi() { return forms->signWindow().ui(); }
 
     std::unique_ptr<FakeServices> services;
     std::unique_ptr<Forms> forms;
-    std::unique_ptr<frmSave> report;
+    std::unique_ptr<ReportWindow> report;
     std::unique_ptr<QTemporaryDir> dir;
 };
 
@@ -154,9 +154,9 @@ void TestFrmSave::cleanup() {
 }
 
 // Shown, not run modally, so that the test can reach into it.
-frmSave& TestFrmSave::OpenReport(TreeSign sign) {
-    forms->Display().FillSignWindow(SignCatalogue[sign]);
-    report = std::make_unique<frmSave>(*forms, &forms->Display());
+ReportWindow& TestFrmSave::OpenReport(TreeSign sign) {
+    forms->signWindow().showValues(signCatalogue[sign]);
+    report = std::make_unique<ReportWindow>(*forms, &forms->signWindow());
     report->show();
     if (!QTest::qWaitForWindowExposed(report.get()))
         qWarning("the report window was not exposed");
@@ -164,8 +164,8 @@ frmSave& TestFrmSave::OpenReport(TreeSign sign) {
 }
 
 void TestFrmSave::looksAsDrawn() {
-    frmSave& window = OpenReport(TreeSign::Birch);
-    const Ui::frmSave& ui = window.ui();
+    ReportWindow& window = OpenReport(TreeSign::Birch);
+    const Ui::ReportWindow& ui = window.ui();
     QCOMPARE(window.windowTitle(), QString("Orvath Zuduze Ridavaviz  v2.05"));
     QVERIFY(!window.windowIcon().isNull());
     QCOMPARE(window.size(), QSize(515, 506));
@@ -173,48 +173,48 @@ void TestFrmSave::looksAsDrawn() {
     QVERIFY(
         !(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
 
-    QCOMPARE(ui.Label14->text(), QString("Orvath Forum - where mystic minds meet"));
-    QCOMPARE(ui.Label1->text(), QString("Visit our web site at www.orvath.example"));
-    QVERIFY(ui.Label2->text().endsWith("Click here for more details."));
-    QCOMPARE(ui.cmdSave->text(), QString("&Save"));
-    QCOMPARE(ui.cmdPrint->text(), QString("&Print"));
-    QVERIFY(ui.RTB->isReadOnly());
-    QVERIFY(!ui.RTB->openLinks() && !ui.RTB->openExternalLinks());
-    QCOMPARE(ui.RTB->font().pointSizeF(), 9.75);
-    QCOMPARE(ui.RTB->verticalScrollBar()->value(), 0); // the report opens at its top
+    QCOMPARE(ui.forumSlogan->text(), QString("Orvath Forum - where mystic minds meet"));
+    QCOMPARE(ui.visitSiteLink->text(), QString("Visit our web site at www.orvath.example"));
+    QVERIFY(ui.fullBrandOffer->text().endsWith("Click here for more details."));
+    QCOMPARE(ui.saveButton->text(), QString("&Save"));
+    QCOMPARE(ui.printButton->text(), QString("&Print"));
+    QVERIFY(ui.reportView->isReadOnly());
+    QVERIFY(!ui.reportView->openLinks() && !ui.reportView->openExternalLinks());
+    QCOMPARE(ui.reportView->font().pointSizeF(), 9.75);
+    QCOMPARE(ui.reportView->verticalScrollBar()->value(), 0); // the report opens at its top
 
     QCOMPARE(zuduze::test::LabelsCutOff(window), QStringList());
     for (QLabel* label : window.findChildren<QLabel*>()) {
         const QString name = label->objectName();
-        QVERIFY2(!label->geometry().intersects(ui.RTB->geometry()), qPrintable(name));
-        QVERIFY2(!label->geometry().intersects(ui.cmdSave->geometry()), qPrintable(name));
-        QVERIFY2(!label->geometry().intersects(ui.cmdPrint->geometry()), qPrintable(name));
+        QVERIFY2(!label->geometry().intersects(ui.reportView->geometry()), qPrintable(name));
+        QVERIFY2(!label->geometry().intersects(ui.saveButton->geometry()), qPrintable(name));
+        QVERIFY2(!label->geometry().intersects(ui.printButton->geometry()), qPrintable(name));
         QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
     }
     // A screen reader reads the link labels' own text; what they lead to is their description.
-    for (QLabel* label : {ui.Label14, ui.Label1, ui.Label2}) {
+    for (QLabel* label : {ui.forumSlogan, ui.visitSiteLink, ui.fullBrandOffer}) {
         QVERIFY2(label->accessibleName().isEmpty(), qPrintable(label->objectName()));
         QVERIFY2(!label->accessibleDescription().isEmpty(), qPrintable(label->objectName()));
     }
-    for (QWidget* control : {static_cast<QWidget*>(ui.RTB), static_cast<QWidget*>(ui.cmdSave),
-                             static_cast<QWidget*>(ui.cmdPrint)})
+    for (QWidget* control : {static_cast<QWidget*>(ui.reportView), static_cast<QWidget*>(ui.saveButton),
+                             static_cast<QWidget*>(ui.printButton)})
         QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
 }
 
 void TestFrmSave::composesReport() {
     const std::pair<QLabel*, const char*> values[] = {
-        {DisplayUi().lblRullingPlanet, "Sun"},  {DisplayUi().lblRullingDeity, "Lugh"},
-        {DisplayUi().lblRullingAnimal, "Stag"}, {DisplayUi().lblOghamTerm, "Beith"},
-        {DisplayUi().lblLuckyColor, "White"},   {DisplayUi().lblLuckyMonth, ""},
-        {DisplayUi().lblLuckyLetter, "B"},      {DisplayUi().lblLuckyGemStone, "Crystal"},
-        {DisplayUi().lblLuckyFlower, "Daisy"},  {DisplayUi().lblClass, "Peasant"},
-        {DisplayUi().lblPolarity, "Feminine"},  {DisplayUi().lblFamousPersonBorn, "L. Pasteur"},
+        {DisplayUi().rulingPlanetValue, "Sun"},  {DisplayUi().rulingDeityValue, "Lugh"},
+        {DisplayUi().rulingAnimalValue, "Stag"}, {DisplayUi().oghamTermValue, "Beith"},
+        {DisplayUi().luckyColorValue, "White"},   {DisplayUi().luckyMonthValue, ""},
+        {DisplayUi().luckyLetterValue, "B"},      {DisplayUi().luckyGemstoneValue, "Crystal"},
+        {DisplayUi().luckyFlowerValue, "Daisy"},  {DisplayUi().classValue, "Peasant"},
+        {DisplayUi().polarityValue, "Feminine"},  {DisplayUi().famousPeopleValue, "L. Pasteur"},
     };
     for (const auto& [label, text] : values)
         label->setText(text);
-    DisplayUi().txtCharacterstic->setPlainText("A first tree.");
+    DisplayUi().characteristicsView->setPlainText("A first tree.");
 
-    frmSave window(*forms, &forms->Display());
+    ReportWindow window(*forms, &forms->signWindow());
     const QString link =
         "[underline #0000ff link https://www.orvath.example]https://www.orvath.example";
     const QStringList expected{
@@ -250,21 +250,21 @@ void TestFrmSave::composesReport() {
         "",
         "",
     };
-    QCOMPARE(Describe(*window.ui().RTB->document()).split('\n'), expected);
+    QCOMPARE(Describe(*window.ui().reportView->document()).split('\n'), expected);
 }
 
 // From the sign window, twice (button, then menu): the same report each time, made afresh and
 // destroyed on closing, with one hook only, and nothing of the person in it.
 void TestFrmSave::openedFromSignWindow() {
-    Ui::frmMain& main = forms->Main().ui();
-    main.txtFName->setText("Quillon");
-    main.txtMName->setText("Brackwater");
-    main.txtlName->setText("Vexmoor");
-    main.cmbDate->setCurrentIndex(19); // 20
-    main.cmbMonth->setCurrentIndex(5); // June: the Oak
-    main.cmbYear->setCurrentIndex(80); // 1980
-    main.Command1->click();
-    QVERIFY(forms->Display().isVisible());
+    Ui::MainWindow& main = forms->mainWindow().ui();
+    main.firstNameEdit->setText("Quillon");
+    main.middleNameEdit->setText("Brackwater");
+    main.lastNameEdit->setText("Vexmoor");
+    main.dayList->setCurrentIndex(19); // 20
+    main.monthList->setCurrentIndex(5); // June: the Oak
+    main.yearList->setCurrentIndex(80); // 1980
+    main.signButton->click();
+    QVERIFY(forms->signWindow().isVisible());
 
     QStringList reports;
     for (int opening = 0; opening < 2; ++opening) {
@@ -274,21 +274,21 @@ void TestFrmSave::openedFromSignWindow() {
                 if (QWidget* modal = QApplication::activeModalWidget())
                     modal->close();
             });
-            auto* window = qobject_cast<frmSave*>(QApplication::activeModalWidget());
+            auto* window = qobject_cast<ReportWindow*>(QApplication::activeModalWidget());
             QVERIFY(window);
-            QCOMPARE(window->parentWidget(), &forms->Display());
+            QCOMPARE(window->parentWidget(), &forms->signWindow());
             QVERIFY(QTest::qWaitForWindowExposed(window));
-            QTextBrowser* rtb = window->ui().RTB;
-            reports << rtb->toPlainText();
+            QTextBrowser* view = window->ui().reportView;
+            reports << view->toPlainText();
             if (opening == 1) {
-                QTest::mouseClick(rtb->viewport(), Qt::LeftButton, {}, PointAt(rtb, 25));
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, PointAt(view, 25));
                 QCOMPARE(services->opened.value(0).owner, window);
             }
         });
         if (opening == 0)
-            DisplayUi().Command1->click(); // returns once the report is closed
+            DisplayUi().printButton->click(); // returns once the report is closed
         else
-            DisplayUi().mnuPrint->trigger();
+            DisplayUi().printAction->trigger();
     }
 
     QCOMPARE(reports.size(), 2);
@@ -298,17 +298,17 @@ void TestFrmSave::openedFromSignWindow() {
     QCOMPARE(reports[0].count("Report Generated By"), 2);
     for (const char* name : {"Quillon", "Brackwater", "Vexmoor"})
         QVERIFY2(!reports[0].contains(name, Qt::CaseInsensitive), name);
-    QCOMPARE(services->OpenedAddresses(), QStringList{"https://www.orvath.example"});
-    QVERIFY(forms->Display().findChildren<frmSave*>().isEmpty());
+    QCOMPARE(services->openedAddresses(), QStringList{"https://www.orvath.example"});
+    QVERIFY(forms->signWindow().findChildren<ReportWindow*>().isEmpty());
     QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestFrmSave::keyboard() {
-    frmSave& window = OpenReport();
+    ReportWindow& window = OpenReport();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(QApplication::focusWidget(), window.ui().RTB);
-    QWidget* order = window.ui().RTB;
+    QCOMPARE(QApplication::focusWidget(), window.ui().reportView);
+    QWidget* order = window.ui().reportView;
     QStringList names;
     for (int i = 0; i < 3; ++i) {
         names << order->objectName();
@@ -316,26 +316,26 @@ void TestFrmSave::keyboard() {
         while (order->focusPolicy() == Qt::NoFocus || !order->isVisibleTo(&window))
             order = order->nextInFocusChain();
     }
-    QCOMPARE(names, (QStringList{"RTB", "cmdSave", "cmdPrint"}));
+    QCOMPARE(names, (QStringList{"reportView", "saveButton", "printButton"}));
 
     // A link is reached with Tab and opened with Enter.
-    QTest::keyClick(window.ui().RTB, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window.ui().RTB);
-    QTest::keyClick(window.ui().RTB, Qt::Key_Return);
-    QCOMPARE(services->OpenedAddresses(), QStringList{"https://www.orvath.example"});
+    QTest::keyClick(window.ui().reportView, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window.ui().reportView);
+    QTest::keyClick(window.ui().reportView, Qt::Key_Return);
+    QCOMPARE(services->openedAddresses(), QStringList{"https://www.orvath.example"});
 
     // Read-only, but the text can be selected and copied.
-    const QString text = window.ui().RTB->toPlainText();
-    QTest::keyClicks(window.ui().RTB, "xyz");
-    QCOMPARE(window.ui().RTB->toPlainText(), text);
-    QTest::keyClick(window.ui().RTB, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(window.ui().RTB, Qt::Key_C, Qt::ControlModifier);
+    const QString text = window.ui().reportView->toPlainText();
+    QTest::keyClicks(window.ui().reportView, "xyz");
+    QCOMPARE(window.ui().reportView->toPlainText(), text);
+    QTest::keyClick(window.ui().reportView, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window.ui().reportView, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), text);
 
     // An accelerator presses its button visibly, so the click comes a moment later.
-    QTest::keyClick(window.ui().RTB, Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(window.ui().reportView, Qt::Key_S, Qt::AltModifier);
     QTRY_COMPARE(services->saveDialogs.size(), 1);
-    QTest::keyClick(window.ui().RTB, Qt::Key_P, Qt::AltModifier);
+    QTest::keyClick(window.ui().reportView, Qt::Key_P, Qt::AltModifier);
     QTRY_COMPARE(services->printDialogs, QList<bool>{true}); // everything is selected
     QVERIFY(window.isVisible());
     QTest::keyClick(&window, Qt::Key_Escape);
@@ -356,29 +356,29 @@ void TestFrmSave::clicks_data() {
     QTest::newRow("first credit line, middle") << "first credit" << int(Qt::MiddleButton) << "";
     QTest::newRow("first credit line, hover") << "first credit" << int(Qt::NoButton) << "";
     QTest::newRow("a heading, left") << "heading" << int(Qt::LeftButton) << "";
-    QTest::newRow("Label14") << "Label14" << int(Qt::LeftButton) << page + "home-page";
-    QTest::newRow("Label1") << "Label1" << int(Qt::LeftButton) << page + "home-page";
-    QTest::newRow("Label2") << "Label2" << int(Qt::LeftButton) << page + "fully-branded";
-    QTest::newRow("Label2, right") << "Label2" << int(Qt::RightButton) << "";
+    QTest::newRow("forumSlogan") << "forumSlogan" << int(Qt::LeftButton) << page + "home-page";
+    QTest::newRow("visitSiteLink") << "visitSiteLink" << int(Qt::LeftButton) << page + "home-page";
+    QTest::newRow("fullBrandOffer") << "fullBrandOffer" << int(Qt::LeftButton) << page + "fully-branded";
+    QTest::newRow("fullBrandOffer, right") << "fullBrandOffer" << int(Qt::RightButton) << "";
 }
 
 void TestFrmSave::clicks() {
     QFETCH(QString, target);
     QFETCH(int, button);
     QFETCH(QString, address);
-    frmSave& window = OpenReport();
-    QTextBrowser* rtb = window.ui().RTB;
+    ReportWindow& window = OpenReport();
+    QTextBrowser* view = window.ui().reportView;
 
     QWidget* widget = window.findChild<QLabel*>(target);
     QPoint point = widget ? widget->rect().center() : QPoint();
     if (!widget) {
-        widget = rtb->viewport();
-        const QString text = rtb->toPlainText();
+        widget = view->viewport();
+        const QString text = view->toPlainText();
         const int at = target == "first credit"  ? text.indexOf("https://") + 5
                        : target == "last credit" ? text.lastIndexOf("https://") + 5
                                                  : text.indexOf("Ogham Term") + 3;
-        point = PointAt(rtb, at);
-        QCOMPARE(rtb->anchorAt(point).isEmpty(), target == "heading");
+        point = PointAt(view, at);
+        QCOMPARE(view->anchorAt(point).isEmpty(), target == "heading");
     }
     // A right click brings up the box's context menu, which is closed again at once.
     QTimer::singleShot(0, this, [] {
@@ -390,8 +390,8 @@ void TestFrmSave::clicks() {
     else
         QTest::mouseClick(widget, Qt::MouseButton(button), {}, point);
 
-    QCOMPARE(services->OpenedAddresses(), address.isEmpty() ? QStringList() : QStringList{address});
-    if (!address.isEmpty() && widget == rtb->viewport())
+    QCOMPARE(services->openedAddresses(), address.isEmpty() ? QStringList() : QStringList{address});
+    if (!address.isEmpty() && widget == view->viewport())
         QCOMPARE(services->opened.first().owner, &window);
 }
 
@@ -420,17 +420,17 @@ void TestFrmSave::addressesBecomeLinks() {
     QFETCH(QString, text);
     QFETCH(QStringList, links);
     for (bool before : {true, false}) {
-        QTextBrowser rtb;
+        QTextBrowser view;
         QWidget window;
         ReportLinks hook(*services);
         if (before)
-            rtb.setPlainText(text);
-        hook.HookLinks(rtb, window);
+            view.setPlainText(text);
+        hook.hook(view, window);
         if (!before)
-            QTextCursor(rtb.document()).insertText(text);
+            QTextCursor(view.document()).insertText(text);
 
         QStringList found;
-        for (QTextBlock block = rtb.document()->begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextCharFormat format = it.fragment().charFormat();
                 if (format.isAnchor())
@@ -442,26 +442,26 @@ void TestFrmSave::addressesBecomeLinks() {
 }
 
 void TestFrmSave::hookedOnceOnly() {
-    QTextBrowser rtb;
+    QTextBrowser view;
     QWidget window;
     ReportLinks hook(*services);
-    hook.HookLinks(rtb, window);
-    hook.HookLinks(rtb, window);
-    emit rtb.anchorClicked(QUrl("https://a.example"));
-    QCOMPARE(services->OpenedAddresses(), QStringList{"https://a.example"});
+    hook.hook(view, window);
+    hook.hook(view, window);
+    emit view.anchorClicked(QUrl("https://a.example"));
+    QCOMPARE(services->openedAddresses(), QStringList{"https://a.example"});
 
     // Only web addresses are ever opened, whatever a link points to.
     for (const char* address :
          {"file:///etc/passwd", "javascript:alert(1)", "www.b.example", "http:"})
-        emit rtb.anchorClicked(QUrl(address));
+        emit view.anchorClicked(QUrl(address));
     QCOMPARE(services->opened.size(), 1);
 
-    hook.UnhookLinks();
-    hook.UnhookLinks();
-    emit rtb.anchorClicked(QUrl("https://a.example"));
+    hook.unhook();
+    hook.unhook();
+    emit view.anchorClicked(QUrl("https://a.example"));
     QCOMPARE(services->opened.size(), 1);
-    QTextCursor(rtb.document()).insertText("www.c.example");
-    QVERIFY(!rtb.document()->begin().begin().fragment().charFormat().isAnchor());
+    QTextCursor(view.document()).insertText("www.c.example");
+    QVERIFY(!view.document()->begin().begin().fragment().charFormat().isAnchor());
 }
 
 void TestFrmSave::save_data() {
@@ -484,13 +484,13 @@ void TestFrmSave::save() {
     if (!cancel)
         services->saveFileNames.push_back(path);
 
-    frmSave& window = OpenReport();
+    ReportWindow& window = OpenReport();
     // A selection makes no difference: the whole report is saved.
-    QTextCursor part(window.ui().RTB->document());
+    QTextCursor part(window.ui().reportView->document());
     part.setPosition(60);
     part.setPosition(80, QTextCursor::KeepAnchor);
-    window.ui().RTB->setTextCursor(part);
-    window.cmdSave_Click();
+    window.ui().reportView->setTextCursor(part);
+    window.save();
 
     QCOMPARE(services->saveDialogs.size(), 1);
     QCOMPARE(services->saveDialogs[0].title, QString("Orvath Zuduze Ridavaviz"));
@@ -552,8 +552,8 @@ void TestFrmSave::saveFails() {
     }
     services->saveFileNames.push_back(path);
 
-    frmSave& window = OpenReport();
-    window.cmdSave_Click();
+    ReportWindow& window = OpenReport();
+    window.save();
 
     QCOMPARE(services->messages.size(), 1);
     const test::ShownMessage& message = services->messages.first();
@@ -609,7 +609,7 @@ void TestFrmSave::saveDialog() {
     });
     driver.start();
     QtWindowServices real;
-    const QString chosen = real.AskSaveFileName(
+    const QString chosen = real.askSaveFileName(
         nullptr, {"Orvath Zuduze Ridavaviz", "Rich Text Format (*.rtf)", "rtf"});
     driver.stop();
 
@@ -649,7 +649,7 @@ void TestFrmSave::printDialog() {
     });
     QtWindowServices real;
     QPrinter printer;
-    QVERIFY(!real.AskPrinter(nullptr, printer, hasSelection)); // closed: cancelled
+    QVERIFY(!real.askPrinter(nullptr, printer, hasSelection)); // closed: cancelled
     QVERIFY(seen);
 }
 
@@ -682,14 +682,14 @@ void TestFrmSave::print() {
         return !cancel;
     };
 
-    frmSave& window = OpenReport();
-    QTextBrowser* rtb = window.ui().RTB;
+    ReportWindow& window = OpenReport();
+    QTextBrowser* view = window.ui().reportView;
     if (!selected.isEmpty()) {
-        QTextCursor found = rtb->document()->find(selected);
+        QTextCursor found = view->document()->find(selected);
         QVERIFY(!found.isNull());
-        rtb->setTextCursor(found);
+        view->setTextCursor(found);
     }
-    window.cmdPrint_Click();
+    window.print();
 
     QCOMPARE(services->printDialogs, QList<bool>{!selected.isEmpty()});
     QVERIFY(services->messages.isEmpty());
@@ -701,7 +701,7 @@ void TestFrmSave::print() {
     const QString printed = PdfText(pdf, &failure);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     // Word for word: nothing left out, and no page number or other text of our own.
-    const QString expected = selected.isEmpty() ? rtb->toPlainText() : selected;
+    const QString expected = selected.isEmpty() ? view->toPlainText() : selected;
     QCOMPARE(printed.simplified(), expected.simplified());
 }
 

@@ -29,33 +29,33 @@ qsizetype TrimmedLength(QStringView address) {
 
 } // namespace
 
-void ReportLinks::HookLinks(QTextBrowser& rtb, QWidget& window) {
-    UnhookLinks();
-    rtb_ = &rtb;
+void ReportLinks::hook(QTextBrowser& view, QWidget& window) {
+    unhook();
+    rtb_ = &view;
     window_ = &window;
-    QTextDocument* document = rtb.document();
+    QTextDocument* document = view.document();
     contentsChanged_ =
-        QObject::connect(document, &QTextDocument::contentsChange, &rtb,
-                         [this](int from, int, int added) { MarkAddresses(from, added); });
-    anchorClicked_ = QObject::connect(&rtb, &QTextBrowser::anchorClicked, &rtb,
-                                      [this](const QUrl& address) { OpenLink(address); });
-    MarkAddresses(0, document->characterCount());
+        QObject::connect(document, &QTextDocument::contentsChange, &view,
+                         [this](int from, int, int added) { markAddresses(from, added); });
+    anchorClicked_ = QObject::connect(&view, &QTextBrowser::anchorClicked, &view,
+                                      [this](const QUrl& address) { openLink(address); });
+    markAddresses(0, document->characterCount());
 }
 
-void ReportLinks::UnhookLinks() {
+void ReportLinks::unhook() {
     QObject::disconnect(contentsChanged_);
     QObject::disconnect(anchorClicked_);
     rtb_.clear();
     window_.clear();
 }
 
-void ReportLinks::OpenLink(const QUrl& address) {
+void ReportLinks::openLink(const QUrl& address) {
     const QString scheme = address.scheme().toLower();
     if ((scheme == u"http" || scheme == u"https") && !address.host().isEmpty())
-        services_.OpenAddress(address, window_);
+        services_.openAddress(address, window_);
 }
 
-void ReportLinks::MarkAddresses(int from, int length) {
+void ReportLinks::markAddresses(int from, int length) {
     // Marking changes formats, which reports a change of its own.
     if (marking_ || !rtb_)
         return;

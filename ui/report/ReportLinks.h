@@ -18,20 +18,20 @@ class WindowServices;
 class ReportLinks {
 public:
     explicit ReportLinks(WindowServices& services) : services_(services) {}
-    ~ReportLinks() { UnhookLinks(); }
+    ~ReportLinks() { unhook(); }
     ReportLinks(const ReportLinks&) = delete;
     ReportLinks& operator=(const ReportLinks&) = delete;
 
     // Hooking again first undoes the earlier hook, so a click never opens an address twice.
-    void HookLinks(QTextBrowser& rtb, QWidget& window);
+    void hook(QTextBrowser& view, QWidget& window);
     // Does nothing when not hooked. Links already made stay in the text but open nothing.
-    void UnhookLinks();
+    void unhook();
 
     // Only http and https addresses are opened; any other address is ignored.
-    void OpenLink(const QUrl& address);
+    void openLink(const QUrl& address);
 
 private:
-    void MarkAddresses(int from, int length);
+    void markAddresses(int from, int length);
 
     WindowServices& services_;
     QPointer<QTextBrowser> rtb_;

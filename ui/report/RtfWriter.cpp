@@ -146,7 +146,7 @@ void AppendRun(QByteArray& out, Tables& tables, const QTextFragment& fragment,
 
 } // namespace
 
-QByteArray RtfFromDocument(const QTextDocument& document) {
+QByteArray rtfFromDocument(const QTextDocument& document) {
     const QFont defaultFont = document.defaultFont();
     Tables tables(defaultFont.family());
 

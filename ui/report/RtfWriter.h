@@ -16,6 +16,6 @@ namespace zuduze {
 // The document's text is written as ASCII: every other UTF-16 unit as "\uN\'hh", N signed and hh
 // its Windows-1252 byte (or "?" where that code page has none), so readers that know Unicode
 // take N and the others the byte.
-QByteArray RtfFromDocument(const QTextDocument& document);
+QByteArray rtfFromDocument(const QTextDocument& document);
 
 } // namespace zuduze

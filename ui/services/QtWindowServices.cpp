@@ -22,7 +22,7 @@ QtWindowServices::QtWindowServices()
 
 QtWindowServices::~QtWindowServices() = default;
 
-MessageAnswer QtWindowServices::ShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
+MessageAnswer QtWindowServices::showMessage(QWidget* owner, const QString& text, MessageIcon icon,
                                             MessageButtons buttons, const QString& title) {
     QString shown = text;
     // Qt breaks lines only at line feeds; the messages use carriage returns too.
@@ -56,37 +56,37 @@ MessageAnswer QtWindowServices::ShowMessage(QWidget* owner, const QString& text,
     return MessageAnswer::Ok;
 }
 
-QString QtWindowServices::GetSetting(const QString& section, const QString& entry) {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, ExeName(), ExeName());
+QString QtWindowServices::setting(const QString& section, const QString& entry) {
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, programName(), programName());
     return settings.value(section + QLatin1Char('/') + entry).toString();
 }
 
-bool QtWindowServices::SaveSetting(const QString& section, const QString& entry,
+bool QtWindowServices::saveSetting(const QString& section, const QString& entry,
                                    const QString& value) {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, ExeName(), ExeName());
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, programName(), programName());
     settings.setValue(section + QLatin1Char('/') + entry, value);
     settings.sync();
     return settings.status() == QSettings::NoError;
 }
 
-QDate QtWindowServices::Today() { return QDate::currentDate(); }
+QDate QtWindowServices::today() { return QDate::currentDate(); }
 
-double QtWindowServices::Random() { return random_.generateDouble(); }
+double QtWindowServices::random() { return random_.generateDouble(); }
 
-void QtWindowServices::OpenAddress(const QUrl& address, QWidget*) {
+void QtWindowServices::openAddress(const QUrl& address, QWidget*) {
     QDesktopServices::openUrl(address);
 }
 
-QString QtWindowServices::LockFilePath(const QString& exeName) {
+QString QtWindowServices::lockFilePath(const QString& exeName) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
     return QDir(folder).filePath(exeName + QStringLiteral(".lock"));
 }
 
-bool QtWindowServices::PreviousInstance() {
+bool QtWindowServices::isAnotherCopyRunning() {
     if (!previousInstance_) {
-        instanceLock_ = std::make_unique<QLockFile>(LockFilePath(ExeName()));
+        instanceLock_ = std::make_unique<QLockFile>(lockFilePath(programName()));
         instanceLock_->setStaleLockTime(0);
         const bool locked = instanceLock_->tryLock(0);
         // Only a lock held by a live copy means another copy; a folder where no lock can be
@@ -96,11 +96,11 @@ bool QtWindowServices::PreviousInstance() {
     return *previousInstance_;
 }
 
-QString QtWindowServices::ExeName() {
+QString QtWindowServices::programName() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-QString QtWindowServices::AskSaveFileName(QWidget* owner, const SaveDialogOptions& options) {
+QString QtWindowServices::askSaveFileName(QWidget* owner, const SaveDialogOptions& options) {
     QFileDialog dialog(owner, options.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -116,7 +116,7 @@ QString QtWindowServices::AskSaveFileName(QWidget* owner, const SaveDialogOption
     return dialog.selectedFiles().constFirst();
 }
 
-bool QtWindowServices::AskPrinter(QWidget* owner, QPrinter& printer, bool hasSelection) {
+bool QtWindowServices::askPrinter(QWidget* owner, QPrinter& printer, bool hasSelection) {
     QPrintDialog dialog(&printer, owner);
     // Keeps printing to a file, the page size and collating; only the page range goes, since
     // the selection alone decides what is printed.
@@ -127,6 +127,6 @@ bool QtWindowServices::AskPrinter(QWidget* owner, QPrinter& printer, bool hasSel
     return dialog.exec() == QDialog::Accepted;
 }
 
-void QtWindowServices::EndProcess(int exitCode) { QCoreApplication::exit(exitCode); }
+void QtWindowServices::endProcess(int exitCode) { QCoreApplication::exit(exitCode); }
 
 } // namespace zuduze

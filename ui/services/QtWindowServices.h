@@ -16,21 +16,21 @@ public:
     QtWindowServices();
     ~QtWindowServices() override;
 
-    MessageAnswer ShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
+    MessageAnswer showMessage(QWidget* owner, const QString& text, MessageIcon icon,
                               MessageButtons buttons, const QString& title) override;
-    QString GetSetting(const QString& section, const QString& entry) override;
-    bool SaveSetting(const QString& section, const QString& entry, const QString& value) override;
-    QDate Today() override;
-    double Random() override;
-    void OpenAddress(const QUrl& address, QWidget* owner) override;
-    bool PreviousInstance() override;
-    QString ExeName() override;
-    QString AskSaveFileName(QWidget* owner, const SaveDialogOptions& options) override;
-    bool AskPrinter(QWidget* owner, QPrinter& printer, bool hasSelection) override;
-    void EndProcess(int exitCode) override;
+    QString setting(const QString& section, const QString& entry) override;
+    bool saveSetting(const QString& section, const QString& entry, const QString& value) override;
+    QDate today() override;
+    double random() override;
+    void openAddress(const QUrl& address, QWidget* owner) override;
+    bool isAnotherCopyRunning() override;
+    QString programName() override;
+    QString askSaveFileName(QWidget* owner, const SaveDialogOptions& options) override;
+    bool askPrinter(QWidget* owner, QPrinter& printer, bool hasSelection) override;
+    void endProcess(int exitCode) override;
 
     // Where the single-copy lock lives: the user's runtime folder, else the temporary folder.
-    static QString LockFilePath(const QString& exeName);
+    static QString lockFilePath(const QString& exeName);
 
 private:
     QRandomGenerator random_;

@@ -28,37 +28,37 @@ public:
 
     // Modal. A box given no title carries the program's title. Carriage returns in `text`, alone
     // or before a line feed, break the line.
-    virtual MessageAnswer ShowMessage(QWidget* owner, const QString& text, MessageIcon icon,
+    virtual MessageAnswer showMessage(QWidget* owner, const QString& text, MessageIcon icon,
                                       MessageButtons buttons = MessageButtons::Ok,
                                       const QString& title = {}) = 0;
 
     // This program's per-user settings. An entry never written reads as empty text; a write
     // that could not be made returns false.
-    virtual QString GetSetting(const QString& section, const QString& entry) = 0;
-    virtual bool SaveSetting(const QString& section, const QString& entry,
+    virtual QString setting(const QString& section, const QString& entry) = 0;
+    virtual bool saveSetting(const QString& section, const QString& entry,
                              const QString& value) = 0;
 
-    virtual QDate Today() = 0;
+    virtual QDate today() = 0;
     // Uniform in [0, 1), seeded from the clock once per run.
-    virtual double Random() = 0;
+    virtual double random() = 0;
 
     // Opens a web address in the default browser; the outcome is not reported.
-    virtual void OpenAddress(const QUrl& address, QWidget* owner = nullptr) = 0;
+    virtual void openAddress(const QUrl& address, QWidget* owner = nullptr) = 0;
 
     // Whether another copy of the program is running for this user.
-    virtual bool PreviousInstance() = 0;
+    virtual bool isAnotherCopyRunning() = 0;
     // The program file's name without extension.
-    virtual QString ExeName() = 0;
+    virtual QString programName() = 0;
 
     // The save dialog, asking before it overwrites; an empty result means cancelled.
-    virtual QString AskSaveFileName(QWidget* owner, const SaveDialogOptions& options) = 0;
+    virtual QString askSaveFileName(QWidget* owner, const SaveDialogOptions& options) = 0;
     // The print dialog, with "selection" offered and chosen when `hasSelection`. Sets up
     // `printer`; false when cancelled.
-    virtual bool AskPrinter(QWidget* owner, QPrinter& printer, bool hasSelection) = 0;
+    virtual bool askPrinter(QWidget* owner, QPrinter& printer, bool hasSelection) = 0;
 
     // Ends the program with `exitCode` as soon as control is back in the event loop; nothing
     // afterwards may keep it alive.
-    virtual void EndProcess(int exitCode) = 0;
+    virtual void endProcess(int exitCode) = 0;
 };
 
 } // namespace zuduze

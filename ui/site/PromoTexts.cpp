@@ -4,29 +4,29 @@
 
 namespace zuduze::promo {
 
-QString ForumBanner() {
+QString forumBanner() {
     return QStringLiteral("The Orvath Forum, where curious minds meet to talk about all things "
                           "mystic. Come and join us at %1 today.")
-        .arg(MakerHost());
+        .arg(makerHost());
 }
 
-QString CoBrandOffer() {
+QString coBrandOffer() {
     return QStringLiteral("Do you run a web site? Put this program on it under your own brand, "
                           "with your name and logo, and give your visitors a reason to come "
                           "back. Click Here for more info on co-branding.");
 }
 
-QString FullBrandOffer() {
+QString fullBrandOffer() {
     return QStringLiteral("Looking for a business you can run from home? Get a fully branded "
                           "copy of this program. Offer it on your own web site under your name. "
                           "Click here for more details.");
 }
 
-QString ForumSlogan() { return QStringLiteral("Orvath Forum - where mystic minds meet"); }
+QString forumSlogan() { return QStringLiteral("Orvath Forum - where mystic minds meet"); }
 
-QString VisitSite() { return QStringLiteral("Visit our web site at %1").arg(MakerHost()); }
+QString visitSite() { return QStringLiteral("Visit our web site at %1").arg(makerHost()); }
 
-QString AboutDescription() {
+QString aboutDescription() {
     return QStringLiteral(
         "Orvath Zuduze Ridavaviz is an astrology program rooted in the Zuduze or Druid "
         "tradition. From your date of birth it finds your Zuduze zodiac sign, also known as "
@@ -35,15 +35,15 @@ QString AboutDescription() {
         "ancient Ogham alphabet and to a Zuduze god. This program is brought to you by Orvath.");
 }
 
-QString AboutVisitSite() { return QStringLiteral("Click here to visit %1").arg(MakerHost()); }
+QString aboutVisitSite() { return QStringLiteral("Click here to visit %1").arg(makerHost()); }
 
-QString AboutPromotion() {
+QString aboutPromotion() {
     return QStringLiteral("Looking for a home business opportunity? Start your own Internet "
                           "business today. Get a fully branded copy of this program for your "
                           "site.");
 }
 
-std::array<QString, 4> SupportMessages() {
+std::array<QString, 4> supportMessages() {
     return {
         QStringLiteral("Programs like this one can only be made and kept up with your support. "
                        "The best way to support us is to visit the Orvath Forum and become part "
@@ -60,11 +60,11 @@ std::array<QString, 4> SupportMessages() {
     };
 }
 
-QString ForumCheckCaption() {
-    return QStringLiteral("Click here to visit the Orvath Forum now at %1").arg(MakerHost());
+QString forumCheckCaption() {
+    return QStringLiteral("Click here to visit the Orvath Forum now at %1").arg(makerHost());
 }
 
-QString OtherPrograms() {
+QString otherPrograms() {
     return QStringLiteral(
         "We hope you have enjoyed Orvath Zuduze Ridavaviz. If you did, there is much more "
         "waiting for you in Starwick, our family of programs. Starwick covers astrology, psychic "

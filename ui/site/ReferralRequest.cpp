@@ -17,7 +17,7 @@ QString QueryValue(const QString& value) {
 
 } // namespace
 
-QString TrimBlanks(const QString& text) {
+QString trimBlanks(const QString& text) {
     qsizetype first = 0;
     qsizetype last = text.size();
     while (first < last && text.at(first) == QLatin1Char(' '))
@@ -27,37 +27,37 @@ QString TrimBlanks(const QString& text) {
     return text.mid(first, last - first);
 }
 
-void SendReferral(ReferralDetails& details, WindowServices& services, QWidget* owner) {
+void sendReferral(ReferralDetails& details, WindowServices& services, QWidget* owner) {
     const struct {
         const QString& value;
         const QString& placeholder;
         const char* refusal;
     } checks[] = {
-        {details.SenderName, kNamePlaceholder, "Please Enter Your Name"},
-        {details.SenderEmail, kEmailPlaceholder, "Please Enter Your Email"},
-        {details.Message, kMessagePlaceholder, "Please Enter Your Message"},
-        {details.FriendName, kFriendNamePlaceholder, "Please Enter Your Friend's Name"},
-        {details.FriendEmail, kFriendEmailPlaceholder, "Please Enter Your Friend's Email"},
+        {details.senderName, kNamePlaceholder, "Please Enter Your Name"},
+        {details.senderEmail, kEmailPlaceholder, "Please Enter Your Email"},
+        {details.message, kMessagePlaceholder, "Please Enter Your Message"},
+        {details.friendName, kFriendNamePlaceholder, "Please Enter Your Friend's Name"},
+        {details.friendEmail, kFriendEmailPlaceholder, "Please Enter Your Friend's Email"},
     };
     for (const auto& check : checks) {
         if (check.value.isEmpty() || check.value == check.placeholder) {
-            services.ShowMessage(owner, QString::fromUtf8(check.refusal), MessageIcon::Critical);
+            services.showMessage(owner, QString::fromUtf8(check.refusal), MessageIcon::Critical);
             return;
         }
     }
 
-    details.RequestAddress =
-        PageAddressText(QLatin1StringView("veltro-refer-a-friend")) + QStringLiteral("&taf1=") +
-        QueryValue(details.SenderName) + QStringLiteral("&taf2=") +
-        QueryValue(details.SenderEmail) + QStringLiteral("&taf3=") + QueryValue(details.Message) +
-        QStringLiteral("&taf4=") + QueryValue(details.FriendName) + QStringLiteral("&taf5=") +
-        QueryValue(details.FriendEmail) + QStringLiteral("&taf6=") +
-        QueryValue(MakerEndpoint() + QLatin1Char('/'));
-    OpenReferralRequest(details, services);
+    details.requestAddress =
+        pageAddressText(QLatin1StringView("veltro-refer-a-friend")) + QStringLiteral("&taf1=") +
+        QueryValue(details.senderName) + QStringLiteral("&taf2=") +
+        QueryValue(details.senderEmail) + QStringLiteral("&taf3=") + QueryValue(details.message) +
+        QStringLiteral("&taf4=") + QueryValue(details.friendName) + QStringLiteral("&taf5=") +
+        QueryValue(details.friendEmail) + QStringLiteral("&taf6=") +
+        QueryValue(makerEndpoint() + QLatin1Char('/'));
+    openReferralRequest(details, services);
 }
 
-void OpenReferralRequest(const ReferralDetails& details, WindowServices& services) {
-    services.OpenAddress(QUrl(details.RequestAddress), nullptr);
+void openReferralRequest(const ReferralDetails& details, WindowServices& services) {
+    services.openAddress(QUrl(details.requestAddress), nullptr);
 }
 
 } // namespace zuduze

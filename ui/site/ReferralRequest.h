@@ -1,5 +1,5 @@
 // The refer-a-friend request of the exit screen. The screen copies its five boxes into a
-// ReferralDetails record and runs its own checks; SendReferral checks the record once more,
+// ReferralDetails record and runs its own checks; sendReferral checks the record once more,
 // builds the request address on the maker's endpoint and hands it to the browser. Nothing is
 // sent by the program itself and nothing is stored.
 #pragma once
@@ -20,22 +20,22 @@ inline const QString kFriendNamePlaceholder = QStringLiteral("Friend's Name");
 inline const QString kFriendEmailPlaceholder = QStringLiteral("Friend's Email Address");
 
 struct ReferralDetails {
-    QString SenderName;
-    QString SenderEmail;
-    QString Message;
-    QString FriendName;
-    QString FriendEmail;
-    QString RequestAddress; // filled by SendReferral
+    QString senderName;
+    QString senderEmail;
+    QString message;
+    QString friendName;
+    QString friendEmail;
+    QString requestAddress; // filled by sendReferral
 };
 
 // Removes leading and trailing blanks; tabs and line breaks stay.
-QString TrimBlanks(const QString& text);
+QString trimBlanks(const QString& text);
 
 // Refuses the first value that is empty or still its placeholder, with its message in a box
-// owned by `owner`; otherwise fills RequestAddress and opens it.
-void SendReferral(ReferralDetails& details, WindowServices& services, QWidget* owner);
+// owned by `owner`; otherwise fills requestAddress and opens it.
+void sendReferral(ReferralDetails& details, WindowServices& services, QWidget* owner);
 
-// Hands RequestAddress to the browser, as the page openers do.
-void OpenReferralRequest(const ReferralDetails& details, WindowServices& services);
+// Hands requestAddress to the browser, as the page openers do.
+void openReferralRequest(const ReferralDetails& details, WindowServices& services);
 
 } // namespace zuduze

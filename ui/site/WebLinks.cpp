@@ -1,25 +1,23 @@
 #include "ui/site/WebLinks.h"
 
+#include "ui/AppInfo.h"
+
 #include "ui/services/WindowServices.h"
 #include "ui/widgets/Clickable.h"
 
 #include <QAction>
 
-#ifndef ZUDUZE_MAKER_ENDPOINT
-#error "ZUDUZE_MAKER_ENDPOINT is set by the build"
-#endif
-
 namespace zuduze {
 
-QString MakerEndpoint() { return QStringLiteral(ZUDUZE_MAKER_ENDPOINT); }
+QString makerEndpoint() { return kMakerEndpoint; }
 
-QString MakerHost() { return QUrl(MakerEndpoint()).host(); }
+QString makerHost() { return QUrl(makerEndpoint()).host(); }
 
-QString PageAddressText(QLatin1StringView key) {
-    return MakerEndpoint() + QStringLiteral("/rez.php?page=") + key;
+QString pageAddressText(QLatin1StringView key) {
+    return makerEndpoint() + QStringLiteral("/rez.php?page=") + key;
 }
 
-QUrl PageAddress(WebPage page) {
+QUrl pageAddress(WebPage page) {
     const char* key = "";
     switch (page) {
     case WebPage::Home: key = "home-page"; break;
@@ -30,22 +28,22 @@ QUrl PageAddress(WebPage page) {
     case WebPage::FullBrand: key = "fully-branded"; break;
     case WebPage::ProductFamily: key = "starwick"; break;
     }
-    return QUrl(PageAddressText(QLatin1StringView(key)));
+    return QUrl(pageAddressText(QLatin1StringView(key)));
 }
 
 static void Open(WindowServices& services, WebPage page) {
-    services.OpenAddress(PageAddress(page), nullptr);
+    services.openAddress(pageAddress(page), nullptr);
 }
 
-void OpenHomePage(WindowServices& services) { Open(services, WebPage::Home); }
-void OpenHelpPage(WindowServices& services) { Open(services, WebPage::Help); }
-void OpenDownloadPage(WindowServices& services) { Open(services, WebPage::Download); }
-void OpenDonatePage(WindowServices& services) { Open(services, WebPage::Donate); }
-void OpenCoBrandPage(WindowServices& services) { Open(services, WebPage::CoBrand); }
-void OpenFullBrandPage(WindowServices& services) { Open(services, WebPage::FullBrand); }
-void OpenProductFamilyPage(WindowServices& services) { Open(services, WebPage::ProductFamily); }
+void openHomePage(WindowServices& services) { Open(services, WebPage::Home); }
+void openHelpPage(WindowServices& services) { Open(services, WebPage::Help); }
+void openDownloadPage(WindowServices& services) { Open(services, WebPage::Download); }
+void openDonatePage(WindowServices& services) { Open(services, WebPage::Donate); }
+void openCoBrandPage(WindowServices& services) { Open(services, WebPage::CoBrand); }
+void openFullBrandPage(WindowServices& services) { Open(services, WebPage::FullBrand); }
+void openProductFamilyPage(WindowServices& services) { Open(services, WebPage::ProductFamily); }
 
-void ConnectWebLinks(WindowServices& services, const WebLinkControls& controls) {
+void connectWebLinks(WindowServices& services, const WebLinkControls& controls) {
     const std::pair<QAction*, WebPage> entries[] = {
         {controls.onlineHelp, WebPage::Help},   {controls.visitUs, WebPage::Home},
         {controls.update, WebPage::Download},   {controls.donate, WebPage::Donate},
@@ -54,8 +52,8 @@ void ConnectWebLinks(WindowServices& services, const WebLinkControls& controls) 
     for (const auto& [action, page] : entries)
         QObject::connect(action, &QAction::triggered, action,
                          [&services, page = page] { Open(services, page); });
-    OnClick(controls.forumBanner, [&services] { OpenHomePage(services); });
-    OnClick(controls.coBrand, [&services] { OpenCoBrandPage(services); });
+    onClick(controls.forumBanner, [&services] { openHomePage(services); });
+    onClick(controls.coBrand, [&services] { openCoBrandPage(services); });
 }
 
 } // namespace zuduze

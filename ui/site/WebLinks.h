@@ -13,23 +13,23 @@ namespace zuduze {
 class WindowServices;
 
 // Scheme and host, fixed when the program is built, such as "https://www.orvath.example".
-QString MakerEndpoint();
+QString makerEndpoint();
 // The host alone, for texts that name the site.
-QString MakerHost();
+QString makerHost();
 
 // The address of the page with `key`, as text, for callers that add a query of their own.
-QString PageAddressText(QLatin1StringView key);
+QString pageAddressText(QLatin1StringView key);
 
 enum class WebPage { Home, Help, Download, Donate, CoBrand, FullBrand, ProductFamily };
-QUrl PageAddress(WebPage page);
+QUrl pageAddress(WebPage page);
 
-void OpenHomePage(WindowServices& services);
-void OpenHelpPage(WindowServices& services);
-void OpenDownloadPage(WindowServices& services);
-void OpenDonatePage(WindowServices& services);
-void OpenCoBrandPage(WindowServices& services);
-void OpenFullBrandPage(WindowServices& services);
-void OpenProductFamilyPage(WindowServices& services);
+void openHomePage(WindowServices& services);
+void openHelpPage(WindowServices& services);
+void openDownloadPage(WindowServices& services);
+void openDonatePage(WindowServices& services);
+void openCoBrandPage(WindowServices& services);
+void openFullBrandPage(WindowServices& services);
+void openProductFamilyPage(WindowServices& services);
 
 // The web entries that the main and the sign window share.
 struct WebLinkControls {
@@ -41,6 +41,6 @@ struct WebLinkControls {
     QWidget* forumBanner; // the banner across the top
     QWidget* coBrand;     // the co-branding offer
 };
-void ConnectWebLinks(WindowServices& services, const WebLinkControls& controls);
+void connectWebLinks(WindowServices& services, const WebLinkControls& controls);
 
 } // namespace zuduze

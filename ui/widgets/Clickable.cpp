@@ -35,7 +35,7 @@ private:
 
 } // namespace
 
-void OnClick(QWidget* widget, std::function<void()> action) {
+void onClick(QWidget* widget, std::function<void()> action) {
     widget->installEventFilter(new ClickFilter(std::move(action), widget));
 }
 

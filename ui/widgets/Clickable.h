@@ -8,6 +8,6 @@ class QWidget;
 namespace zuduze {
 
 // Runs `action` when the left mouse button is pressed and released over `widget`.
-void OnClick(QWidget* widget, std::function<void()> action);
+void onClick(QWidget* widget, std::function<void()> action);
 
 } // namespace zuduze

@@ -90,14 +90,14 @@ private:
 
 } // namespace
 
-QIcon ProgramIcon() {
+QIcon programIcon() {
     // One engine for the run, so that a picture once read serves every window. Never deleted:
     // a static QIcon would be destroyed after the application object, and its pictures must not.
     static const QIcon* const icon = new QIcon(new ProgramIconEngine);
     return *icon;
 }
 
-void FitLabelToText(QLabel* label, LabelFit fit) {
+void fitLabelToText(QLabel* label, LabelFit fit) {
     QRect box = label->geometry();
     if (label->wordWrap()) {
         box.setHeight(std::max(box.height(), label->heightForWidth(box.width())));
@@ -113,15 +113,15 @@ void FitLabelToText(QLabel* label, LabelFit fit) {
     label->setGeometry(box);
 }
 
-void FitLabelsToText(QWidget* root) {
+void fitLabelsToText(QWidget* root) {
     const auto labels = root->findChildren<QLabel*>();
     for (QLabel* label : labels) {
         if (label->pixmap().isNull() && !label->text().isEmpty())
-            FitLabelToText(label, LabelFit::Grow);
+            fitLabelToText(label, LabelFit::Grow);
     }
 }
 
-void MakeFixedWindow(QWidget* window) {
+void makeFixedWindow(QWidget* window) {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
@@ -131,7 +131,7 @@ void MakeFixedWindow(QWidget* window) {
         window->setFixedSize(window->size());
 }
 
-void CentreOnScreen(QWidget* window) {
+void centreOnScreen(QWidget* window) {
     const QScreen* screen = window->screen();
     if (!screen)
         return;

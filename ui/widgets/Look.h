@@ -9,7 +9,7 @@ class QWidget;
 namespace zuduze {
 
 // The program's tree icon at every size it ships in.
-QIcon ProgramIcon();
+QIcon programIcon();
 
 enum class LabelFit {
     Grow,   // a box drawn for its text: widen (one line) or heighten (wrapping) when too small
@@ -19,15 +19,15 @@ enum class LabelFit {
 // Fits a label to its text, keeping its top-left corner, but moves it back inside its container
 // rather than letting it run past the container's edge: a font standing in for the one asked
 // for may be wider, and no text may be cut off.
-void FitLabelToText(QLabel* label, LabelFit fit = LabelFit::Exact);
+void fitLabelToText(QLabel* label, LabelFit fit = LabelFit::Exact);
 
 // LabelFit::Grow for every text label under `root`.
-void FitLabelsToText(QWidget* root);
+void fitLabelsToText(QWidget* root);
 
 // Fixed size, title bar with close box only, no minimise or maximise.
-void MakeFixedWindow(QWidget* window);
+void makeFixedWindow(QWidget* window);
 
 // Centres a top-level window on the screen it is on.
-void CentreOnScreen(QWidget* window);
+void centreOnScreen(QWidget* window);
 
 } // namespace zuduze

@@ -20,7 +20,7 @@ int CodeOf(QChar c) { return c.unicode() > 0xFF ? kBeyondLatin1 : c.unicode(); }
 QString FilterText(const QString& text, bool& refused) {
     QString kept;
     for (QChar c : text) {
-        const FilteredKey result = FilterNameKey(CodeOf(c));
+        const FilteredKey result = filterNameKey(CodeOf(c));
         if (result.refused)
             refused = true;
         else if (result.code != 8 && result.code != 13)
@@ -34,9 +34,9 @@ QString FilterText(const QString& text, bool& refused) {
 NameKeyFilter::NameKeyFilter(std::function<void(QLineEdit*)> onRefused, QObject* parent)
     : QObject(parent), onRefused_(std::move(onRefused)) {}
 
-void NameKeyFilter::Watch(QLineEdit* box) { box->installEventFilter(this); }
+void NameKeyFilter::watch(QLineEdit* box) { box->installEventFilter(this); }
 
-int NameKeyFilter::TypedCode(const QKeyEvent& event) {
+int NameKeyFilter::typedCode(const QKeyEvent& event) {
     const Qt::KeyboardModifiers mods = event.modifiers();
     const int key = event.key();
     switch (key) {
@@ -81,7 +81,7 @@ bool NameKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         // Claim every character key so that it comes to us as a key press, before the box's
         // own bindings or a window shortcut can act on it.
         auto* key = static_cast<QKeyEvent*>(event);
-        if (TypedCode(*key) != kNoCharacter) {
+        if (typedCode(*key) != kNoCharacter) {
             event->accept();
             return true;
         }
@@ -89,7 +89,7 @@ bool NameKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        const int code = TypedCode(*key);
+        const int code = typedCode(*key);
         if (code == kNoCharacter)
             break;
         if (key->text().size() > 1) { // several characters in one press, as some layouts send
@@ -99,7 +99,7 @@ bool NameKeyFilter::eventFilter(QObject* watched, QEvent* event) {
                 onRefused_(box);
             return true;
         }
-        const FilteredKey result = FilterNameKey(code);
+        const FilteredKey result = filterNameKey(code);
         if (result.refused) {
             onRefused_(box);
             return true;

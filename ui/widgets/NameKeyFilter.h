@@ -17,12 +17,12 @@ public:
     // `onRefused` runs once for every refused key press or input-method commit.
     NameKeyFilter(std::function<void(QLineEdit*)> onRefused, QObject* parent);
 
-    void Watch(QLineEdit* box);
+    void watch(QLineEdit* box);
 
     // The character code a key press types: 1..26 for Ctrl+letter, 8, 13, 27 for Backspace,
     // Enter and Escape, the 8-bit code of a printable character, 256 for a character beyond
     // Latin-1 (always refused), and -1 when the key types no character.
-    static int TypedCode(const QKeyEvent& event);
+    static int typedCode(const QKeyEvent& event);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

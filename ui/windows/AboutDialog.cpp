@@ -10,47 +10,43 @@
 
 namespace zuduze {
 
-frmAbout::frmAbout(Forms& forms, QWidget* owner)
-    : QDialog(owner), forms_(forms), ui_(new Ui::frmAbout) {
+AboutDialog::AboutDialog(Forms& forms, QWidget* owner)
+    : QDialog(owner), forms_(forms), ui_(new Ui::AboutDialog) {
     ui_->setupUi(this);
-    MakeFixedWindow(this);
+    makeFixedWindow(this);
     // A dialog to the window manager as well: it stays above the window that opened it.
     setWindowFlag(Qt::Dialog, true);
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(programIcon());
     setWindowTitle(kWindowCaption);
 
-    ui_->picIcon->setPixmap(ProgramIcon().pixmap(32, 32));
-    ui_->Label2->setText(kWindowCaption);
-    ui_->Label1->setText(promo::AboutDescription());
-    ui_->lblHomePage->setText(promo::AboutVisitSite());
-    ui_->lblHomePage->setAccessibleName(promo::AboutVisitSite());
-    ui_->Label3->setText(promo::AboutPromotion());
-    FitLabelsToText(ui_->centralwidget);
-    for (QLabel* label : {ui_->Label2, ui_->lblHomePage, ui_->lblCoBrand})
-        FitLabelToText(label);
+    ui_->programIconPicture->setPixmap(programIcon().pixmap(32, 32));
+    ui_->versionCaption->setText(kWindowCaption);
+    ui_->description->setText(promo::aboutDescription());
+    ui_->homePageLink->setText(promo::aboutVisitSite());
+    ui_->homePageLink->setAccessibleName(promo::aboutVisitSite());
+    ui_->promotion->setText(promo::aboutPromotion());
+    fitLabelsToText(ui_->centralwidget);
+    for (QLabel* label : {ui_->versionCaption, ui_->homePageLink, ui_->fullBrandLink})
+        fitLabelToText(label);
 
-    connect(ui_->cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
-    OnClick(ui_->lblHomePage, [this] { lblHomePage_Click(); });
-    OnClick(ui_->lblCoBrand, [this] { lblCoBrand_Click(); });
+    connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
+    onClick(ui_->homePageLink, [this] { openHomePage(); });
+    onClick(ui_->fullBrandLink, [this] { openFullBrandPage(); });
 
-    CentreOnScreen(this);
-    ui_->cmdOK->setFocus();
+    centreOnScreen(this);
+    ui_->okButton->setFocus();
 }
 
-frmAbout::~frmAbout() {
+AboutDialog::~AboutDialog() {
     delete ui_;
 }
 
-void frmAbout::cmdOK_Click() {
-    accept();
+void AboutDialog::openHomePage() {
+    zuduze::openHomePage(forms_.services());
 }
 
-void frmAbout::lblHomePage_Click() {
-    OpenHomePage(forms_.Services());
-}
-
-void frmAbout::lblCoBrand_Click() {
-    OpenFullBrandPage(forms_.Services());
+void AboutDialog::openFullBrandPage() {
+    zuduze::openFullBrandPage(forms_.services());
 }
 
 } // namespace zuduze

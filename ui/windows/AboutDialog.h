@@ -6,28 +6,27 @@
 #include <QDialog>
 
 namespace Ui {
-class frmAbout;
+class AboutDialog;
 }
 
 namespace zuduze {
 
 class Forms;
 
-class frmAbout : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    frmAbout(Forms& forms, QWidget* owner);
-    ~frmAbout() override;
+    AboutDialog(Forms& forms, QWidget* owner);
+    ~AboutDialog() override;
 
-    Ui::frmAbout& ui() { return *ui_; }
+    Ui::AboutDialog& ui() { return *ui_; }
 
-    void cmdOK_Click();
-    void lblHomePage_Click();
-    void lblCoBrand_Click();
+    void openHomePage();
+    void openFullBrandPage();
 
 private:
     Forms& forms_;
-    Ui::frmAbout* ui_;
+    Ui::AboutDialog* ui_;
 };
 
 } // namespace zuduze

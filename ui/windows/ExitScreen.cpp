@@ -1,5 +1,6 @@
 #include "ui/windows/ExitScreen.h"
 
+#include "ui/AppInfo.h"
 #include "ui/Forms.h"
 #include "ui/services/WindowServices.h"
 #include "ui/site/PromoTexts.h"
@@ -19,10 +20,7 @@ namespace zuduze {
 
 namespace {
 
-// One blank before the version, unlike the working windows' captions.
-const QString kExitScreenCaption = QStringLiteral("Orvath Zuduze Ridavaviz v2.05");
-
-// txtMessage reads back with a carriage return and a line feed at each line break, as the
+// messageEdit reads back with a carriage return and a line feed at each line break, as the
 // request has always carried them; the editor itself holds bare line feeds.
 QString BoxText(QWidget* box) {
     if (auto* line = qobject_cast<QLineEdit*>(box))
@@ -59,136 +57,136 @@ QString WrapToWidth(const QString& text, const QFontMetrics& metrics, int width)
 
 } // namespace
 
-frmNagScreen2::frmNagScreen2(Forms& forms, std::function<void()> quitAll)
-    : QWidget(nullptr), forms_(forms), quitAll_(std::move(quitAll)), ui_(new Ui::frmNagScreen2) {
+ExitScreen::ExitScreen(Forms& forms, std::function<void()> quitAll)
+    : QWidget(nullptr), forms_(forms), quitAll_(std::move(quitAll)), ui_(new Ui::ExitScreen) {
     ui_->setupUi(this);
-    MakeFixedWindow(this);
+    makeFixedWindow(this);
 
-    ui_->Label3->setText(promo::OtherPrograms());
+    ui_->otherProgramsText->setText(promo::otherPrograms());
 
     for (QWidget* box :
-         {static_cast<QWidget*>(ui_->txtName), static_cast<QWidget*>(ui_->txtEmail),
-          static_cast<QWidget*>(ui_->txtFriendName), static_cast<QWidget*>(ui_->txtFriendEmail),
-          static_cast<QWidget*>(ui_->txtMessage)})
+         {static_cast<QWidget*>(ui_->senderNameEdit), static_cast<QWidget*>(ui_->senderEmailEdit),
+          static_cast<QWidget*>(ui_->friendNameEdit), static_cast<QWidget*>(ui_->friendEmailEdit),
+          static_cast<QWidget*>(ui_->messageEdit)})
         box->installEventFilter(this);
 
-    connect(ui_->cmdClose, &QPushButton::clicked, this, &frmNagScreen2::cmdClose_Click);
-    connect(ui_->cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
-    connect(ui_->Check1, &QCheckBox::toggled, this, &frmNagScreen2::Check1_Click);
-    OnClick(ui_->lblGoToHome, [this] { lblGoToHome_Click(); });
+    connect(ui_->exitButton, &QPushButton::clicked, this, &ExitScreen::quit);
+    connect(ui_->referButton, &QPushButton::clicked, this, &ExitScreen::referFriend);
+    connect(ui_->visitForumCheck, &QCheckBox::toggled, this, &ExitScreen::visitForum);
+    onClick(ui_->productFamilyLink, [this] { openProductFamilyPage(); });
 
-    Form_Load();
+    load();
 }
 
-frmNagScreen2::~frmNagScreen2() {
+ExitScreen::~ExitScreen() {
     delete ui_;
 }
 
-void frmNagScreen2::Form_Load() {
+void ExitScreen::load() {
     setWindowTitle(kExitScreenCaption);
-    ui_->lblNagScreen2Caption->setText(kExitScreenCaption);
+    ui_->versionCaption->setText(kExitScreenCaption);
 
-    setWindowIcon(ProgramIcon());
-    ui_->picNagscreen2Icon->setPixmap(ProgramIcon().pixmap(32, 32));
+    setWindowIcon(programIcon());
+    ui_->programIconPicture->setPixmap(programIcon().pixmap(32, 32));
 
-    const auto messages = promo::SupportMessages();
-    const double r = forms_.Services().Random();
+    const auto messages = promo::supportMessages();
+    const double r = forms_.services().random();
     const auto k = std::clamp(static_cast<int>(r * 4), 0, static_cast<int>(messages.size()) - 1);
-    ui_->Label2->setText(messages[static_cast<size_t>(k)]);
+    ui_->supportMessage->setText(messages[static_cast<size_t>(k)]);
 
     // Above every window that is not itself on top; the flag must be in place before the
     // window is first shown.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
-    const QString forum = promo::ForumCheckCaption();
-    ui_->Check1->setAccessibleName(forum);
-    ui_->Check1->ensurePolished();
-    const QStyle* style = ui_->Check1->style();
-    const int textWidth = ui_->Check1->width() -
-                          style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, ui_->Check1) -
-                          style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, ui_->Check1);
-    ui_->Check1->setText(WrapToWidth(forum, ui_->Check1->fontMetrics(), textWidth));
-    ui_->Check1->resize(ui_->Check1->width(),
-                        std::max(ui_->Check1->height(), ui_->Check1->sizeHint().height()));
+    const QString forum = promo::forumCheckCaption();
+    ui_->visitForumCheck->setAccessibleName(forum);
+    ui_->visitForumCheck->ensurePolished();
+    const QStyle* style = ui_->visitForumCheck->style();
+    const int textWidth = ui_->visitForumCheck->width() -
+                          style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, ui_->visitForumCheck) -
+                          style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, ui_->visitForumCheck);
+    ui_->visitForumCheck->setText(WrapToWidth(forum, ui_->visitForumCheck->fontMetrics(), textWidth));
+    ui_->visitForumCheck->resize(ui_->visitForumCheck->width(),
+                        std::max(ui_->visitForumCheck->height(), ui_->visitForumCheck->sizeHint().height()));
 
-    SetBoxText(ui_->txtName, kNamePlaceholder);
-    SetBoxText(ui_->txtEmail, kEmailPlaceholder);
-    SetBoxText(ui_->txtMessage, kMessagePlaceholder + QStringLiteral("\r\n"));
-    SetBoxText(ui_->txtFriendName, kFriendNamePlaceholder);
-    SetBoxText(ui_->txtFriendEmail, kFriendEmailPlaceholder);
+    SetBoxText(ui_->senderNameEdit, kNamePlaceholder);
+    SetBoxText(ui_->senderEmailEdit, kEmailPlaceholder);
+    SetBoxText(ui_->messageEdit, kMessagePlaceholder + QStringLiteral("\r\n"));
+    SetBoxText(ui_->friendNameEdit, kFriendNamePlaceholder);
+    SetBoxText(ui_->friendEmailEdit, kFriendEmailPlaceholder);
 
-    FitLabelsToText(ui_->centralwidget);
-    FitLabelToText(ui_->lblNagScreen2Caption);
-    FitLabelToText(ui_->lblGoToHome);
+    fitLabelsToText(ui_->centralwidget);
+    fitLabelToText(ui_->versionCaption);
+    fitLabelToText(ui_->productFamilyLink);
 
-    CentreOnScreen(this);
+    centreOnScreen(this);
     // Enter or the space bar at once presses Exit.
-    ui_->cmdClose->setFocus();
+    ui_->exitButton->setFocus();
 }
 
-void frmNagScreen2::Form_Unload() {
+void ExitScreen::unload() {
     quitAll_();
 }
 
-void frmNagScreen2::closeEvent(QCloseEvent* event) {
-    Form_Unload();
+void ExitScreen::closeEvent(QCloseEvent* event) {
+    unload();
     event->accept();
 }
 
-void frmNagScreen2::cmdClose_Click() {
+void ExitScreen::quit() {
     quitAll_();
 }
 
-void frmNagScreen2::Check1_Click() {
+void ExitScreen::visitForum() {
     // Unticking comes back here and finds the box clear, so the box is never left ticked.
-    if (!ui_->Check1->isChecked())
+    if (!ui_->visitForumCheck->isChecked())
         return;
-    ui_->Check1->setChecked(false);
-    OpenHomePage(forms_.Services());
+    ui_->visitForumCheck->setChecked(false);
+    openHomePage(forms_.services());
 }
 
-void frmNagScreen2::lblGoToHome_Click() {
-    OpenProductFamilyPage(forms_.Services());
+void ExitScreen::openProductFamilyPage() {
+    zuduze::openProductFamilyPage(forms_.services());
 }
 
 namespace {
 
-QString PlaceholderOf(const Ui::frmNagScreen2& ui, QWidget* box) {
-    if (box == ui.txtName)
+QString PlaceholderOf(const Ui::ExitScreen& ui, QWidget* box) {
+    if (box == ui.senderNameEdit)
         return kNamePlaceholder;
-    if (box == ui.txtEmail)
+    if (box == ui.senderEmailEdit)
         return kEmailPlaceholder;
-    if (box == ui.txtMessage)
+    if (box == ui.messageEdit)
         return kMessagePlaceholder;
-    if (box == ui.txtFriendName)
+    if (box == ui.friendNameEdit)
         return kFriendNamePlaceholder;
-    if (box == ui.txtFriendEmail)
+    if (box == ui.friendEmailEdit)
         return kFriendEmailPlaceholder;
     return {};
 }
 
 } // namespace
 
-void frmNagScreen2::TextBox_GotFocus(QWidget* box) {
-    if (TrimBlanks(BoxText(box)) == PlaceholderOf(*ui_, box))
+void ExitScreen::clearPlaceholder(QWidget* box) {
+    if (trimBlanks(BoxText(box)) == PlaceholderOf(*ui_, box))
         SetBoxText(box, QString());
 }
 
-void frmNagScreen2::TextBox_LostFocus(QWidget* box) {
-    if (TrimBlanks(BoxText(box)).isEmpty())
+void ExitScreen::restorePlaceholder(QWidget* box) {
+    if (trimBlanks(BoxText(box)).isEmpty())
         SetBoxText(box, PlaceholderOf(*ui_, box));
 }
 
-bool frmNagScreen2::EmailBox_KeyPress(QWidget* box, const QString& typed) {
+bool ExitScreen::refuseSpace(QWidget* box, const QString& typed) {
     if (typed != QStringLiteral(" "))
         return false;
-    forms_.Services().ShowMessage(this, QStringLiteral("Email Address Cannot Contain Space"),
+    forms_.services().showMessage(this, QStringLiteral("Email Address Cannot Contain Space"),
                                   MessageIcon::Critical);
     box->setFocus();
     return true;
 }
 
-bool frmNagScreen2::eventFilter(QObject* watched, QEvent* event) {
+bool ExitScreen::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::FocusIn:
@@ -199,14 +197,14 @@ bool frmNagScreen2::eventFilter(QObject* watched, QEvent* event) {
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             break;
         if (event->type() == QEvent::FocusIn)
-            TextBox_GotFocus(box);
+            clearPlaceholder(box);
         else
-            TextBox_LostFocus(box);
+            restorePlaceholder(box);
         break;
     }
     case QEvent::KeyPress:
-        if (box == ui_->txtEmail || box == ui_->txtFriendEmail)
-            return EmailBox_KeyPress(box, static_cast<QKeyEvent*>(event)->text());
+        if (box == ui_->senderEmailEdit || box == ui_->friendEmailEdit)
+            return refuseSpace(box, static_cast<QKeyEvent*>(event)->text());
         break;
     default:
         break;
@@ -214,29 +212,29 @@ bool frmNagScreen2::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void frmNagScreen2::Refuse(const QString& message) {
-    forms_.Services().ShowMessage(this, message, MessageIcon::Critical);
+void ExitScreen::refuse(const QString& message) {
+    forms_.services().showMessage(this, message, MessageIcon::Critical);
 }
 
-void frmNagScreen2::cmdSubmit_Click() {
-    referral_.SenderName = TrimBlanks(BoxText(ui_->txtName));
-    referral_.SenderEmail = TrimBlanks(BoxText(ui_->txtEmail));
-    referral_.Message = TrimBlanks(BoxText(ui_->txtMessage));
-    referral_.FriendName = TrimBlanks(BoxText(ui_->txtFriendName));
-    referral_.FriendEmail = TrimBlanks(BoxText(ui_->txtFriendEmail));
+void ExitScreen::referFriend() {
+    referral_.senderName = trimBlanks(BoxText(ui_->senderNameEdit));
+    referral_.senderEmail = trimBlanks(BoxText(ui_->senderEmailEdit));
+    referral_.message = trimBlanks(BoxText(ui_->messageEdit));
+    referral_.friendName = trimBlanks(BoxText(ui_->friendNameEdit));
+    referral_.friendEmail = trimBlanks(BoxText(ui_->friendEmailEdit));
 
-    const QString& email = referral_.SenderEmail;
-    const QString& friendEmail = referral_.FriendEmail;
+    const QString& email = referral_.senderEmail;
+    const QString& friendEmail = referral_.friendEmail;
     if (email == friendEmail) {
-        Refuse(QStringLiteral("Please Enter Distinct Email Addresses"));
+        refuse(QStringLiteral("Please Enter Distinct Email Addresses"));
         return;
     }
     if (!email.contains(QLatin1Char('@')) || !friendEmail.contains(QLatin1Char('@')) ||
         !email.contains(QLatin1Char('.')) || !friendEmail.contains(QLatin1Char('.'))) {
-        Refuse(QStringLiteral("Please Enter Proper Email Address"));
+        refuse(QStringLiteral("Please Enter Proper Email Address"));
         return;
     }
-    SendReferral(referral_, forms_.Services(), this);
+    sendReferral(referral_, forms_.services(), this);
 }
 
 } // namespace zuduze

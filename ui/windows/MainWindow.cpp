@@ -18,110 +18,110 @@
 
 namespace zuduze {
 
-frmMain::frmMain(Forms& forms) : QMainWindow(nullptr), forms_(forms), ui_(new Ui::frmMain) {
+MainWindow::MainWindow(Forms& forms) : QMainWindow(nullptr), forms_(forms), ui_(new Ui::MainWindow) {
     ui_->setupUi(this);
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(programIcon());
     ui_->centralwidget->setFixedSize(414, 250);
-    MakeFixedWindow(this);
+    makeFixedWindow(this);
 
-    ui_->Label61->setText(promo::ForumBanner());
-    ui_->lblCobrand->setText(promo::CoBrandOffer());
-    ui_->lblFullBrand->setText(promo::FullBrandOffer());
-    FitLabelsToText(ui_->centralwidget);
+    ui_->forumBanner->setText(promo::forumBanner());
+    ui_->coBrandOffer->setText(promo::coBrandOffer());
+    ui_->fullBrandOffer->setText(promo::fullBrandOffer());
+    fitLabelsToText(ui_->centralwidget);
 
     auto* keyFilter = new NameKeyFilter(
         [this](QLineEdit*) {
-            forms_.Services().ShowMessage(this, QString::fromUtf8(kOnlyAlphabetMessage),
+            forms_.services().showMessage(this, QString::fromUtf8(kOnlyAlphabetMessage),
                                           MessageIcon::Information);
         },
         this);
-    for (QLineEdit* box : {ui_->txtFName, ui_->txtMName, ui_->txtlName})
-        keyFilter->Watch(box);
+    for (QLineEdit* box : {ui_->firstNameEdit, ui_->middleNameEdit, ui_->lastNameEdit})
+        keyFilter->watch(box);
 
-    WindowServices& services = forms_.Services();
-    connect(ui_->Command1, &QPushButton::clicked, this, &frmMain::Command1_Click);
-    connect(ui_->mnuAstro, &QAction::triggered, this, &frmMain::Command1_Click);
-    connect(ui_->mnuExit, &QAction::triggered, this, &QWidget::close);
-    connect(ui_->mnuAbout, &QAction::triggered, this, [this] { forms_.ShowAbout(this); });
-    ConnectWebLinks(services, {ui_->mnuOnline, ui_->mnuVisit, ui_->mnuUpdate, ui_->mnuDonate,
-                               ui_->mnumakemoney, ui_->Label61, ui_->lblCobrand});
-    OnClick(ui_->lblFullBrand, [&services] { OpenFullBrandPage(services); });
+    WindowServices& services = forms_.services();
+    connect(ui_->signButton, &QPushButton::clicked, this, &MainWindow::requestSign);
+    connect(ui_->requestSignAction, &QAction::triggered, this, &MainWindow::requestSign);
+    connect(ui_->exitAction, &QAction::triggered, this, &QWidget::close);
+    connect(ui_->aboutAction, &QAction::triggered, this, [this] { forms_.showAbout(this); });
+    connectWebLinks(services, {ui_->onlineHelpAction, ui_->visitUsAction, ui_->updateAction, ui_->donateAction,
+                               ui_->makeMoneyAction, ui_->forumBanner, ui_->coBrandOffer});
+    onClick(ui_->fullBrandOffer, [&services] { openFullBrandPage(services); });
 
-    Form_Load();
+    load();
 }
 
-frmMain::~frmMain() { delete ui_; }
+MainWindow::~MainWindow() { delete ui_; }
 
-void frmMain::Form_Load() {
-    forms_.RunUpdateReminder();
+void MainWindow::load() {
+    forms_.runUpdateReminder();
 
     for (int day = 1; day <= 31; ++day)
-        ui_->cmbDate->addItem(QString::number(day));
+        ui_->dayList->addItem(QString::number(day));
     for (const char* month : {"January", "February", "March", "April", "May", "June", "July",
                               "August", "September", "October", "November", "December"})
-        ui_->cmbMonth->addItem(QLatin1String(month));
+        ui_->monthList->addItem(QLatin1String(month));
     for (int year = 1900; year <= 2099; ++year)
-        ui_->cmbYear->addItem(QString::number(year));
-    ui_->cmbDate->setCurrentIndex(0);
-    ui_->cmbMonth->setCurrentIndex(0);
-    ui_->cmbYear->setCurrentIndex(0);
+        ui_->yearList->addItem(QString::number(year));
+    ui_->dayList->setCurrentIndex(0);
+    ui_->monthList->setCurrentIndex(0);
+    ui_->yearList->setCurrentIndex(0);
 
-    CentreOnScreen(this);
-    ui_->txtFName->setFocus();
+    centreOnScreen(this);
+    ui_->firstNameEdit->setFocus();
 }
 
-BirthDetails frmMain::ReadBirthDetails() const {
+BirthDetails MainWindow::readBirthDetails() const {
     BirthDetails details;
-    details.FirstName = ui_->txtFName->text().toStdString();
-    details.MiddleName = ui_->txtMName->text().toStdString();
-    details.LastName = ui_->txtlName->text().toStdString();
-    details.DayIndex = ui_->cmbDate->currentIndex();
-    details.MonthIndex = ui_->cmbMonth->currentIndex();
-    details.YearText = ui_->cmbYear->currentText().toStdString();
+    details.firstName = ui_->firstNameEdit->text().toStdString();
+    details.middleName = ui_->middleNameEdit->text().toStdString();
+    details.lastName = ui_->lastNameEdit->text().toStdString();
+    details.dayIndex = ui_->dayList->currentIndex();
+    details.monthIndex = ui_->monthList->currentIndex();
+    details.yearText = ui_->yearList->currentText().toStdString();
     return details;
 }
 
-void frmMain::Command1_Click() {
-    const BirthDetails details = ReadBirthDetails();
-    if (const auto failure = ValidateBirthDetails(details)) {
-        const MessageIcon icon = failure->Kind == MessageKind::Information
+void MainWindow::requestSign() {
+    const BirthDetails details = readBirthDetails();
+    if (const auto failure = validateBirthDetails(details)) {
+        const MessageIcon icon = failure->kind == MessageKind::Information
                                      ? MessageIcon::Information
                                      : MessageIcon::None;
-        forms_.Services().ShowMessage(this, QString::fromStdString(failure->Message), icon);
-        if (failure->Focus == FocusTarget::FirstName)
-            ui_->txtFName->setFocus();
-        else if (failure->Focus == FocusTarget::LastName)
-            ui_->txtlName->setFocus();
+        forms_.services().showMessage(this, QString::fromStdString(failure->message), icon);
+        if (failure->focus == FocusTarget::FirstName)
+            ui_->firstNameEdit->setFocus();
+        else if (failure->focus == FocusTarget::LastName)
+            ui_->lastNameEdit->setFocus();
         return;
     }
-    const auto sign = SignForDate(details.MonthIndex, details.DayIndex);
+    const auto sign = signForDate(details.monthIndex, details.dayIndex);
     if (!sign) // the check lets through only days that have a sign
         return;
-    ShowSign(SignCatalogue[*sign]);
+    showSign(signCatalogue[*sign]);
 }
 
-void frmMain::ShowSign(const SignRecord& record) {
-    frmDisplay& display = forms_.Display();
-    display.SetTitle(record.Title);
-    display.SetPicture(record.PictureIndex);
-    display.FillSignWindow(record);
-    display.ShowCentredFirstTime();
+void MainWindow::showSign(const SignRecord& record) {
+    SignWindow& display = forms_.signWindow();
+    display.setTitle(record.title);
+    display.setPicture(record.pictureIndex);
+    display.showValues(record);
+    display.showCentredFirstTime();
     hide();
-    forms_.HideExitScreen();
+    forms_.hideExitScreen();
 }
 
-void frmMain::BrandLabelDraw() {
-    const double r = forms_.Services().Random();
+void MainWindow::pickBrandOffer() {
+    const double r = forms_.services().random();
     // Half-way values go to the even neighbour, as the default rounding mode does.
     const int n = static_cast<int>(std::nearbyint(6.0 * r + 1.0));
     if (n % 2 == 1 && n != 7)
-        ui_->lblCobrand->raise();
+        ui_->coBrandOffer->raise();
     else if (n % 2 == 0)
-        ui_->lblFullBrand->raise();
+        ui_->fullBrandOffer->raise();
 }
 
-void frmMain::closeEvent(QCloseEvent* event) {
-    forms_.ShowExitScreen();
+void MainWindow::closeEvent(QCloseEvent* event) {
+    forms_.showExitScreen();
     event->accept();
 }
 

@@ -5,7 +5,7 @@
 #include <QMainWindow>
 
 namespace Ui {
-class frmMain;
+class MainWindow;
 }
 
 namespace zuduze {
@@ -14,29 +14,29 @@ class Forms;
 struct BirthDetails;
 struct SignRecord;
 
-class frmMain : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmMain(Forms& forms);
-    ~frmMain() override;
+    explicit MainWindow(Forms& forms);
+    ~MainWindow() override;
 
-    Ui::frmMain& ui() { return *ui_; }
+    Ui::MainWindow& ui() { return *ui_; }
 
-    BirthDetails ReadBirthDetails() const;
+    BirthDetails readBirthDetails() const;
 
-    void Command1_Click();
+    void requestSign();
     // Brings one of the two overlapping brand labels to the front for this run.
-    void BrandLabelDraw();
+    void pickBrandOffer();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Form_Load();
-    void ShowSign(const SignRecord& record);
+    void load();
+    void showSign(const SignRecord& record);
 
     Forms& forms_;
-    Ui::frmMain* ui_;
+    Ui::MainWindow* ui_;
 };
 
 } // namespace zuduze

@@ -26,15 +26,15 @@ namespace zuduze {
 namespace {
 
 // A one-line label sized to its text, kept centred where its box was centred.
-void FitCentred(QLabel* label) {
+void fitCentred(QLabel* label) {
     const int centre = label->geometry().center().x();
-    FitLabelToText(label, LabelFit::Exact);
+    fitLabelToText(label, LabelFit::Exact);
     label->move(std::max(0, centre - label->width() / 2), label->y());
 }
 
 // Lays `document` out on the printer's pages within margins of 2 cm and prints it page by page.
 // QTextDocument::print would add page numbers: the report has no footer of its own.
-void PrintDocument(const QTextDocument& document, QPrinter& printer) {
+void printDocument(const QTextDocument& document, QPrinter& printer) {
     std::unique_ptr<QTextDocument> copy(document.clone());
     copy->documentLayout()->setPaintDevice(&printer);
     // The margins go round the page, not into the layout, which would scale them once more.
@@ -59,40 +59,40 @@ void PrintDocument(const QTextDocument& document, QPrinter& printer) {
 
 } // namespace
 
-frmSave::frmSave(Forms& forms, QWidget* owner)
-    : QDialog(owner), forms_(forms), ui_(new Ui::frmSave), links_(forms.Services()) {
+ReportWindow::ReportWindow(Forms& forms, QWidget* owner)
+    : QDialog(owner), forms_(forms), ui_(new Ui::ReportWindow), links_(forms.services()) {
     ui_->setupUi(this);
-    setWindowIcon(ProgramIcon());
-    MakeFixedWindow(this);
+    setWindowIcon(programIcon());
+    makeFixedWindow(this);
     setWindowFlag(Qt::Dialog); // a dialog of the sign window, not a window of its own
 
-    ui_->Label14->setText(promo::ForumSlogan());
-    ui_->Label1->setText(promo::VisitSite());
-    ui_->Label2->setText(promo::FullBrandOffer());
-    FitCentred(ui_->Label14);
-    FitCentred(ui_->Label1);
-    FitLabelToText(ui_->Label2, LabelFit::Grow);
+    ui_->forumSlogan->setText(promo::forumSlogan());
+    ui_->visitSiteLink->setText(promo::visitSite());
+    ui_->fullBrandOffer->setText(promo::fullBrandOffer());
+    fitCentred(ui_->forumSlogan);
+    fitCentred(ui_->visitSiteLink);
+    fitLabelToText(ui_->fullBrandOffer, LabelFit::Grow);
 
-    WindowServices& services = forms_.Services();
-    connect(ui_->cmdSave, &QPushButton::clicked, this, &frmSave::cmdSave_Click);
-    connect(ui_->cmdPrint, &QPushButton::clicked, this, &frmSave::cmdPrint_Click);
-    OnClick(ui_->Label14, [&services] { OpenHomePage(services); });
-    OnClick(ui_->Label1, [&services] { OpenHomePage(services); });
-    OnClick(ui_->Label2, [&services] { OpenFullBrandPage(services); });
+    WindowServices& services = forms_.services();
+    connect(ui_->saveButton, &QPushButton::clicked, this, &ReportWindow::save);
+    connect(ui_->printButton, &QPushButton::clicked, this, &ReportWindow::print);
+    onClick(ui_->forumSlogan, [&services] { openHomePage(services); });
+    onClick(ui_->visitSiteLink, [&services] { openHomePage(services); });
+    onClick(ui_->fullBrandOffer, [&services] { openFullBrandPage(services); });
 
-    Form_Load();
-    CentreOnScreen(this);
+    load();
+    centreOnScreen(this);
 }
 
-frmSave::~frmSave() { delete ui_; }
+ReportWindow::~ReportWindow() { delete ui_; }
 
-void frmSave::done(int result) {
-    Form_Unload();
+void ReportWindow::done(int result) {
+    unload();
     QDialog::done(result);
 }
 
-void frmSave::Form_Load() {
-    links_.HookLinks(*ui_->RTB, *this);
+void ReportWindow::load() {
+    links_.hook(*ui_->reportView, *this);
 
     QTextCharFormat heading;
     heading.setFontWeight(QFont::Bold);
@@ -101,27 +101,27 @@ void frmSave::Form_Load() {
     value.setFontWeight(QFont::Normal);
     value.setForeground(QColor(0, 0, 0));
 
-    const Ui::frmDisplay& sign = forms_.Display().ui();
+    const Ui::SignWindow& sign = forms_.signWindow().ui();
     const std::pair<const char*, QString> entries[] = {
-        {"The Rulling Planet:", sign.lblRullingPlanet->text()},
-        {"The Rulling Deity:", sign.lblRullingDeity->text()},
-        {"The Rulling Animal: ", sign.lblRullingAnimal->text()},
-        {"Ogham Term:", sign.lblOghamTerm->text()},
-        {"Lucky Color :", sign.lblLuckyColor->text()},
-        {"Lucky Month :", sign.lblLuckyMonth->text()},
-        {"Lucky Letter :", sign.lblLuckyLetter->text()},
-        {"Lucky Gemstone :", sign.lblLuckyGemStone->text()},
-        {"Lucky Flower :", sign.lblLuckyFlower->text()},
-        {"Class :", sign.lblClass->text()},
-        {"Polarity :", sign.lblPolarity->text()},
-        {"Some Famous People born under this Sign :", sign.lblFamousPersonBorn->text()},
-        {"Characteristics :-", sign.txtCharacterstic->toPlainText()},
+        {"The Rulling Planet:", sign.rulingPlanetValue->text()},
+        {"The Rulling Deity:", sign.rulingDeityValue->text()},
+        {"The Rulling Animal: ", sign.rulingAnimalValue->text()},
+        {"Ogham Term:", sign.oghamTermValue->text()},
+        {"Lucky Color :", sign.luckyColorValue->text()},
+        {"Lucky Month :", sign.luckyMonthValue->text()},
+        {"Lucky Letter :", sign.luckyLetterValue->text()},
+        {"Lucky Gemstone :", sign.luckyGemstoneValue->text()},
+        {"Lucky Flower :", sign.luckyFlowerValue->text()},
+        {"Class :", sign.classValue->text()},
+        {"Polarity :", sign.polarityValue->text()},
+        {"Some Famous People born under this Sign :", sign.famousPeopleValue->text()},
+        {"Characteristics :-", sign.characteristicsView->toPlainText()},
     };
 
     // "\r\n" is one line break: insertText starts a new paragraph for it.
     const QString credit =
-        QStringLiteral("Report Generated By ") + MakerEndpoint() + QStringLiteral("\r\n\r\n");
-    QTextCursor cursor(ui_->RTB->document());
+        QStringLiteral("Report Generated By ") + makerEndpoint() + QStringLiteral("\r\n\r\n");
+    QTextCursor cursor(ui_->reportView->document());
     cursor.insertText(credit, QTextCharFormat());
     for (const auto& [title, text] : entries) {
         cursor.insertText(QLatin1String(title), heading);
@@ -130,16 +130,16 @@ void frmSave::Form_Load() {
     cursor.insertText(credit, value);
 
     // The box's own caret was carried along to the end; the report opens at its top.
-    ui_->RTB->moveCursor(QTextCursor::Start);
+    ui_->reportView->moveCursor(QTextCursor::Start);
 }
 
-void frmSave::Form_Unload() {
-    links_.UnhookLinks();
+void ReportWindow::unload() {
+    links_.unhook();
 }
 
-void frmSave::cmdSave_Click() {
-    WindowServices& services = forms_.Services();
-    const QString path = services.AskSaveFileName(
+void ReportWindow::save() {
+    WindowServices& services = forms_.services();
+    const QString path = services.askSaveFileName(
         this, {kAppTitle, QStringLiteral("Rich Text Format (*.rtf)"), QStringLiteral("rtf")});
     if (path.isEmpty())
         return;
@@ -148,20 +148,20 @@ void frmSave::cmdSave_Click() {
     // leaves the old file as it was.
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(RtfFromDocument(*ui_->RTB->document()));
+        file.write(rtfFromDocument(*ui_->reportView->document()));
         if (file.commit())
             return;
     }
-    services.ShowMessage(this,
+    services.showMessage(this,
                          QStringLiteral("The report could not be saved as \"%1\".\r\n\r\n%2")
                              .arg(QDir::toNativeSeparators(path), file.errorString()),
                          MessageIcon::Critical);
 }
 
-void frmSave::cmdPrint_Click() {
-    const QTextCursor selection = ui_->RTB->textCursor();
+void ReportWindow::print() {
+    const QTextCursor selection = ui_->reportView->textCursor();
     QPrinter printer(QPrinter::HighResolution);
-    if (!forms_.Services().AskPrinter(this, printer, selection.hasSelection()))
+    if (!forms_.services().askPrinter(this, printer, selection.hasSelection()))
         return;
 
     // The selection in the box alone decides what is printed, never a range from the dialog.
@@ -169,11 +169,11 @@ void frmSave::cmdPrint_Click() {
     printer.setPageRanges({});
     if (selection.hasSelection()) {
         QTextDocument part;
-        part.setDefaultFont(ui_->RTB->document()->defaultFont());
+        part.setDefaultFont(ui_->reportView->document()->defaultFont());
         QTextCursor(&part).insertFragment(selection.selection());
-        PrintDocument(part, printer);
+        printDocument(part, printer);
     } else {
-        PrintDocument(*ui_->RTB->document(), printer);
+        printDocument(*ui_->reportView->document(), printer);
     }
 }
 

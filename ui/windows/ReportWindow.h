@@ -2,7 +2,7 @@
 // can save as a Rich Text Format file, print, or follow the web address in.
 //
 // Flow: loading reads the sign window's value labels and characteristics text back (never the
-// catalogue) and composes the report into RTB, with the link hook on; Save writes RTB through
+// catalogue) and composes the report into reportView, with the link hook on; Save writes reportView through
 // RtfWriter, Print lays it out on the printer the services' print dialog returns. The window is
 // modal, made afresh for each opening and destroyed when closed.
 #pragma once
@@ -12,33 +12,33 @@
 #include <QDialog>
 
 namespace Ui {
-class frmSave;
+class ReportWindow;
 }
 
 namespace zuduze {
 
 class Forms;
 
-class frmSave : public QDialog {
+class ReportWindow : public QDialog {
     Q_OBJECT
 public:
-    frmSave(Forms& forms, QWidget* owner);
-    ~frmSave() override;
+    ReportWindow(Forms& forms, QWidget* owner);
+    ~ReportWindow() override;
 
-    Ui::frmSave& ui() { return *ui_; }
+    Ui::ReportWindow& ui() { return *ui_; }
 
-    void cmdSave_Click();
-    void cmdPrint_Click();
+    void save();
+    void print();
 
     // Every way of closing passes here.
     void done(int result) override;
 
 private:
-    void Form_Load();
-    void Form_Unload();
+    void load();
+    void unload();
 
     Forms& forms_;
-    Ui::frmSave* ui_;
+    Ui::ReportWindow* ui_;
     ReportLinks links_;
 };
 

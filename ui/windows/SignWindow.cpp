@@ -30,80 +30,80 @@ QString PicturePath(int pictureIndex) {
     return QStringLiteral(":/trees/%1.jpg").arg(QLatin1String(kNames[pictureIndex - 1]));
 }
 
-frmDisplay::frmDisplay(Forms& forms) : QMainWindow(nullptr), forms_(forms), ui_(new Ui::frmDisplay) {
+SignWindow::SignWindow(Forms& forms) : QMainWindow(nullptr), forms_(forms), ui_(new Ui::SignWindow) {
     ui_->setupUi(this);
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(programIcon());
     ui_->centralwidget->setFixedSize(746, 521);
-    MakeFixedWindow(this);
+    makeFixedWindow(this);
 
-    ui_->Label61->setText(promo::ForumBanner());
-    ui_->lblCobrand->setText(promo::CoBrandOffer());
-    FitLabelsToText(ui_->centralwidget);
+    ui_->forumBanner->setText(promo::forumBanner());
+    ui_->coBrandOffer->setText(promo::coBrandOffer());
+    fitLabelsToText(ui_->centralwidget);
 
-    WindowServices& services = forms_.Services();
-    connect(ui_->Command1, &QPushButton::clicked, this, &frmDisplay::Command1_Click);
-    connect(ui_->mnuPrint, &QAction::triggered, this, &frmDisplay::Command1_Click);
-    connect(ui_->cmdBack, &QPushButton::clicked, this, &frmDisplay::cmdBack_Click);
-    connect(ui_->mnuBack, &QAction::triggered, this, &frmDisplay::cmdBack_Click);
-    connect(ui_->mnuExit, &QAction::triggered, this, &QWidget::close);
-    connect(ui_->mnuAbout, &QAction::triggered, this, [this] { forms_.ShowAbout(this); });
-    ConnectWebLinks(services, {ui_->mnuOnline, ui_->mnuVisit, ui_->mnuUpdate, ui_->mnuDonate,
-                               ui_->mnumakemoney, ui_->Label61, ui_->lblCobrand});
+    WindowServices& services = forms_.services();
+    connect(ui_->printButton, &QPushButton::clicked, this, &SignWindow::openReport);
+    connect(ui_->printAction, &QAction::triggered, this, &SignWindow::openReport);
+    connect(ui_->backButton, &QPushButton::clicked, this, &SignWindow::goBack);
+    connect(ui_->backAction, &QAction::triggered, this, &SignWindow::goBack);
+    connect(ui_->exitAction, &QAction::triggered, this, &QWidget::close);
+    connect(ui_->aboutAction, &QAction::triggered, this, [this] { forms_.showAbout(this); });
+    connectWebLinks(services, {ui_->onlineHelpAction, ui_->visitUsAction, ui_->updateAction, ui_->donateAction,
+                               ui_->makeMoneyAction, ui_->forumBanner, ui_->coBrandOffer});
 }
 
-frmDisplay::~frmDisplay() { delete ui_; }
+SignWindow::~SignWindow() { delete ui_; }
 
 // A screen reader announces a value together with what it is: "Lucky Color: White".
 static void ShowValue(QLabel* label, const QString& value) {
     label->setText(value);
     label->setAccessibleName(label->accessibleDescription() + QStringLiteral(": ") + value);
-    FitLabelToText(label);
+    fitLabelToText(label);
 }
 
-void frmDisplay::SetTitle(std::string_view title) { ShowValue(ui_->lblName, FromView(title)); }
+void SignWindow::setTitle(std::string_view title) { ShowValue(ui_->signTitle, FromView(title)); }
 
-void frmDisplay::SetPicture(int pictureIndex) {
-    ui_->picZuduze->setPixmap(QPixmap(PicturePath(pictureIndex)));
+void SignWindow::setPicture(int pictureIndex) {
+    ui_->treePicture->setPixmap(QPixmap(PicturePath(pictureIndex)));
 }
 
-void frmDisplay::FillSignWindow(const SignRecord& record) {
+void SignWindow::showValues(const SignRecord& record) {
     const std::pair<QLabel*, std::string_view> values[] = {
-        {ui_->lblRullingPlanet, record.RulingPlanet},   {ui_->lblRullingDeity, record.RulingDeity},
-        {ui_->lblRullingAnimal, record.RulingAnimal},   {ui_->lblOghamTerm, record.OghamTerm},
-        {ui_->lblLuckyColor, record.LuckyColor},        {ui_->lblLuckyMonth, record.LuckyMonth},
-        {ui_->lblLuckyLetter, record.LuckyLetter},      {ui_->lblLuckyGemStone, record.LuckyGemStone},
-        {ui_->lblLuckyFlower, record.LuckyFlower},      {ui_->lblClass, record.Class},
-        {ui_->lblPolarity, record.Polarity},            {ui_->lblFamousPersonBorn, record.FamousPeople},
+        {ui_->rulingPlanetValue, record.rulingPlanet},   {ui_->rulingDeityValue, record.rulingDeity},
+        {ui_->rulingAnimalValue, record.rulingAnimal},   {ui_->oghamTermValue, record.oghamTerm},
+        {ui_->luckyColorValue, record.luckyColor},        {ui_->luckyMonthValue, record.luckyMonth},
+        {ui_->luckyLetterValue, record.luckyLetter},      {ui_->luckyGemstoneValue, record.luckyGemstone},
+        {ui_->luckyFlowerValue, record.luckyFlower},      {ui_->classValue, record.treeClass},
+        {ui_->polarityValue, record.polarity},            {ui_->famousPeopleValue, record.famousPeople},
     };
     for (const auto& [label, value] : values)
         ShowValue(label, FromView(value));
-    ui_->txtCharacterstic->setPlainText(FromView(record.Characteristics));
-    ui_->picZuduze->setAccessibleDescription(ui_->lblName->text());
+    ui_->characteristicsView->setPlainText(FromView(record.characteristics));
+    ui_->treePicture->setAccessibleDescription(ui_->signTitle->text());
 }
 
-void frmDisplay::ShowCentredFirstTime() {
+void SignWindow::showCentredFirstTime() {
     if (!shownBefore_) {
         shownBefore_ = true;
-        CentreOnScreen(this);
+        centreOnScreen(this);
     }
     show();
     raise();
     activateWindow();
 }
 
-void frmDisplay::Command1_Click() { forms_.ShowReport(this); }
+void SignWindow::openReport() { forms_.showReport(this); }
 
-void frmDisplay::cmdBack_Click() {
+void SignWindow::goBack() {
     hide();
-    forms_.HideExitScreen();
-    frmMain& main = forms_.Main();
+    forms_.hideExitScreen();
+    MainWindow& main = forms_.mainWindow();
     main.show();
     main.raise();
     main.activateWindow();
 }
 
-void frmDisplay::closeEvent(QCloseEvent* event) {
-    forms_.ShowExitScreen();
+void SignWindow::closeEvent(QCloseEvent* event) {
+    forms_.showExitScreen();
     event->accept();
 }
 

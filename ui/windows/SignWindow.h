@@ -6,7 +6,7 @@
 #include <string_view>
 
 namespace Ui {
-class frmDisplay;
+class SignWindow;
 }
 
 namespace zuduze {
@@ -14,31 +14,31 @@ namespace zuduze {
 class Forms;
 struct SignRecord;
 
-class frmDisplay : public QMainWindow {
+class SignWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmDisplay(Forms& forms);
-    ~frmDisplay() override;
+    explicit SignWindow(Forms& forms);
+    ~SignWindow() override;
 
-    Ui::frmDisplay& ui() { return *ui_; }
+    Ui::SignWindow& ui() { return *ui_; }
 
-    void SetTitle(std::string_view title);
+    void setTitle(std::string_view title);
     // `pictureIndex` counts from 1 in the picture list's order.
-    void SetPicture(int pictureIndex);
+    void setPicture(int pictureIndex);
     // Writes the thirteen display values, leaving title and picture alone.
-    void FillSignWindow(const SignRecord& record);
+    void showValues(const SignRecord& record);
     // Shows the window, centred on the screen the first time.
-    void ShowCentredFirstTime();
+    void showCentredFirstTime();
 
-    void Command1_Click();
-    void cmdBack_Click();
+    void openReport();
+    void goBack();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     Forms& forms_;
-    Ui::frmDisplay* ui_;
+    Ui::SignWindow* ui_;
     bool shownBefore_ = false;
 };
 
