@@ -1,9 +1,13 @@
 #include "app/Application.h"
 
+#include "core/SignCatalogue.h"
 #include "ui/services/WindowServices.h"
 #include "ui/site/WebLinks.h"
+#include "ui/windows/AboutDialog.h"
 #include "ui/windows/ExitScreen.h"
 #include "ui/windows/MainWindow.h"
+#include "ui/windows/ReportWindow.h"
+#include "ui/windows/SignWindow.h"
 
 #include <vector>
 
@@ -18,12 +22,12 @@ constexpr qint64 kReminderDays = 14; // asked again once the stored date is furt
 
 } // namespace
 
-Application::Application(WindowServices& services) : services_(services), forms_(services) {
-    forms_.setUpdateReminder([this] { checkUpdateReminder(); });
-    forms_.setExitScreenFactory([this](Forms& forms) -> QWidget* {
-        exitScreen_ = new ExitScreen(forms, [this] { quitAll(); });
-        return exitScreen_;
-    });
+Application::Application(WindowServices& services) : services_(services) {}
+
+Application::~Application() {
+    delete exitScreen_.data();
+    delete sign_.data();
+    delete main_.data();
 }
 
 bool Application::start() {
@@ -34,10 +38,88 @@ bool Application::start() {
         return false;
     }
     checkUpdateReminder();
-    MainWindow& main = forms_.mainWindow();
+    MainWindow& main = mainWindow();
     main.show();
     main.pickBrandOffer();
     return true;
+}
+
+MainWindow& Application::mainWindow() {
+    if (!main_) {
+        // Loading the main window has always asked the reminder once more; it asks nothing
+        // when the first call already stored today.
+        checkUpdateReminder();
+        main_ = new MainWindow(services_);
+        QObject::connect(main_, &MainWindow::signRequested, main_,
+                         [this](const SignRecord& record) { showSign(record); });
+        QObject::connect(main_, &MainWindow::aboutRequested, main_, [this] { showAbout(main_); });
+        QObject::connect(main_, &MainWindow::closed, main_, [this] { showExitScreen(); });
+    }
+    return *main_;
+}
+
+SignWindow& Application::signWindow() {
+    if (!sign_) {
+        sign_ = new SignWindow(services_);
+        QObject::connect(sign_, &SignWindow::reportRequested, sign_, [this] { showReport(sign_); });
+        QObject::connect(sign_, &SignWindow::backRequested, sign_, [this] { showMainWindow(); });
+        QObject::connect(sign_, &SignWindow::aboutRequested, sign_, [this] { showAbout(sign_); });
+        QObject::connect(sign_, &SignWindow::closed, sign_, [this] { showExitScreen(); });
+    }
+    return *sign_;
+}
+
+ExitScreen& Application::exitScreen() {
+    if (!exitScreen_) {
+        exitScreen_ = new ExitScreen(services_);
+        QObject::connect(exitScreen_, &ExitScreen::quitRequested, exitScreen_,
+                         [this] { quitAll(); });
+    }
+    return *exitScreen_;
+}
+
+void Application::showSign(const SignRecord& record) {
+    SignWindow& sign = signWindow();
+    sign.setSign(record);
+    sign.showCentredFirstTime();
+    mainWindow().hide();
+    // Made hidden here if it does not exist yet, so that it is ready when a window closes.
+    exitScreen().hide();
+}
+
+void Application::showMainWindow() {
+    exitScreen().hide();
+    MainWindow& main = mainWindow();
+    main.show();
+    main.raise();
+    main.activateWindow();
+}
+
+void Application::showExitScreen() {
+    ExitScreen& screen = exitScreen();
+    screen.show();
+    screen.raise();
+    screen.activateWindow();
+}
+
+void Application::showReport(QWidget* owner) {
+    ReportWindow report(signWindow().sign(), services_, owner);
+    report.exec();
+}
+
+void Application::showAbout(QWidget* owner) {
+    AboutDialog about(services_, owner);
+    about.exec();
+}
+
+std::vector<QWidget*> Application::existingWindows() const {
+    std::vector<QWidget*> windows;
+    for (QWidget* window : {static_cast<QWidget*>(main_.data()), static_cast<QWidget*>(sign_.data()),
+                            static_cast<QWidget*>(exitScreen_.data())}) {
+        if (window)
+            windows.push_back(window);
+    }
+    return windows;
 }
 
 void Application::checkUpdateReminder() {
@@ -75,8 +157,8 @@ void Application::quitAll() {
     // The exit screen goes last: the working windows' close handlers show it, and must not
     // bring it back once it has been closed.
     std::vector<QPointer<QWidget>> windows;
-    for (QWidget* window : forms_.existing()) {
-        if (window != exitScreen_)
+    for (QWidget* window : existingWindows()) {
+        if (window != exitScreen_.data())
             windows.emplace_back(window);
     }
     windows.emplace_back(exitScreen_);

@@ -4,13 +4,12 @@
 // and looking up every day of the year. bench/run runs this and puts its figures in its table.
 #include "app/Application.h"
 #include "core/TreeCalendar.h"
+#include "tests/support/Controls.h"
 #include "tests/support/FakeServices.h"
 #include "ui/report/RtfWriter.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/ReportWindow.h"
 #include "ui/windows/SignWindow.h"
-#include "ui_MainWindow.h"
-#include "ui_ReportWindow.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -80,7 +79,7 @@ struct Started {
 
     Started() {
         application.start();
-        Ui::MainWindow& ui = application.forms().mainWindow().ui();
+        const test::MainWindowControls ui(application.mainWindow());
         ui.firstNameEdit->setText(QStringLiteral("ANN"));
         ui.lastNameEdit->setText(QStringLiteral("LEE"));
         ui.dayList->setCurrentIndex(23);
@@ -99,7 +98,7 @@ void SignRequestFirst(benchmark::State& state) {
     for (auto _ : state) {
         Started run;
         const auto start = Clock::now();
-        run.application.forms().mainWindow().requestSign();
+        test::MainWindowControls(run.application.mainWindow()).signButton->click();
         run.displayFrames.WaitForFrameAfter(0);
         state.SetIterationTime(Seconds(Clock::now() - start));
     }
@@ -108,16 +107,16 @@ void SignRequestFirst(benchmark::State& state) {
 // Every later request: the sign window is there and only filled and shown again.
 void SignRequest(benchmark::State& state) {
     Started run;
-    MainWindow& main = run.application.forms().mainWindow();
-    main.requestSign();
+    const test::MainWindowControls main(run.application.mainWindow());
+    main.signButton->click();
     run.displayFrames.WaitForFrameAfter(0);
-    SignWindow& display = run.application.forms().signWindow();
+    const test::SignWindowControls display(run.application.signWindow());
     for (auto _ : state) {
-        display.goBack();
+        display.backButton->click();
         run.mainFrames.WaitForFrameAfter(run.mainFrames.frames);
         const int before = run.displayFrames.frames;
         const auto start = Clock::now();
-        main.requestSign();
+        main.signButton->click();
         run.displayFrames.WaitForFrameAfter(before);
         state.SetIterationTime(Seconds(Clock::now() - start));
     }
@@ -144,13 +143,13 @@ private:
 
 void OpenReport(benchmark::State& state) {
     Started run;
-    run.application.forms().mainWindow().requestSign();
-    SignWindow& display = run.application.forms().signWindow();
+    test::MainWindowControls(run.application.mainWindow()).signButton->click();
+    const test::SignWindowControls display(run.application.signWindow());
     CloseAfterFirstFrame closer;
     qApp->installEventFilter(&closer);
     for (auto _ : state) {
         const auto start = Clock::now();
-        run.application.forms().showReport(&display);
+        display.printButton->click(); // returns once the report is closed
         state.SetIterationTime(Seconds(Clock::now() - start));
     }
     qApp->removeEventFilter(&closer);
@@ -158,9 +157,10 @@ void OpenReport(benchmark::State& state) {
 
 void WriteReportRtf(benchmark::State& state) {
     Started run;
-    run.application.forms().mainWindow().requestSign();
-    ReportWindow report(run.application.forms(), &run.application.forms().signWindow());
-    const QTextDocument& document = *report.ui().reportView->document();
+    test::MainWindowControls(run.application.mainWindow()).signButton->click();
+    ReportWindow report(run.application.signWindow().sign(), run.services,
+                        &run.application.signWindow());
+    const QTextDocument& document = *test::ReportWindowControls(report).reportView->document();
     std::size_t bytes = 0;
     for (auto _ : state) {
         const QByteArray rtf = rtfFromDocument(document);

@@ -1,10 +1,9 @@
 #include "app/Application.h"
+#include "tests/support/Controls.h"
 #include "tests/support/FakeServices.h"
 #include "ui/windows/ExitScreen.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/SignWindow.h"
-#include "ui_ExitScreen.h"
-#include "ui_MainWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,6 +35,17 @@ protected:
         return false;
     }
 };
+
+// The program's kept windows that exist now, shown or hidden.
+std::vector<QWidget*> ProgramWindows() {
+    std::vector<QWidget*> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<MainWindow*>(window) || qobject_cast<SignWindow*>(window) ||
+            qobject_cast<ExitScreen*>(window))
+            windows.push_back(window);
+    }
+    return windows;
+}
 
 QStringList VisibleWindows() {
     QStringList names;
@@ -70,7 +80,7 @@ private:
     void StoreDate(const QString& date) { services->settings["Settings/Duration"] = date; }
     QString StoredDate() const { return services->settings.value("Settings/Duration"); }
     ExitScreen* exitScreenWindow() {
-        return qobject_cast<ExitScreen*>(&application->forms().exitScreen());
+        return &application->exitScreen();
     }
 
     std::unique_ptr<FakeServices> services;
@@ -105,7 +115,7 @@ void TestApplication::secondCopyEndsWithoutAWindow() {
     QVERIFY(!box.owner);
     QVERIFY(!windowShownDuringMessage);
     QCOMPARE(services->endedWith, QList<int>{0});
-    QVERIFY(application->forms().existing().empty());
+    QVERIFY(ProgramWindows().empty());
     QCOMPARE(StoredDate(), QString("2020-01-01"));
     QVERIFY(services->opened.isEmpty());
 }
@@ -144,7 +154,7 @@ void TestApplication::startUp() {
     QCOMPARE(StoredDate(), answers.isEmpty() && !stored.isEmpty() ? stored : QString("2026-12-13"));
 
     QCOMPARE(VisibleWindows(), QStringList{"MainWindow"});
-    QCOMPARE(application->forms().existing().size(), std::size_t(1)); // no other window yet
+    QCOMPARE(ProgramWindows().size(), std::size_t(1)); // no other window yet
     QCOMPARE(services->randoms.size(), std::size_t(1));               // one brand label draw
     QVERIFY(services->endedWith.isEmpty());
 }
@@ -261,14 +271,14 @@ void TestApplication::leaving() {
     QFETCH(bool, exitButton);
 
     QVERIFY(application->start());
-    MainWindow& main = application->forms().mainWindow();
+    MainWindow& main = application->mainWindow();
     QMainWindow* closing = &main;
-    QAction* exitEntry = main.ui().exitAction;
+    QAction* exitEntry = test::MainWindowControls(main).exitAction;
     if (window == "sign") {
-        main.ui().firstNameEdit->setText("Ann");
-        main.ui().lastNameEdit->setText("Lee");
-        main.requestSign();
-        closing = &application->forms().signWindow();
+        test::MainWindowControls(main).firstNameEdit->setText("Ann");
+        test::MainWindowControls(main).lastNameEdit->setText("Lee");
+        test::MainWindowControls(main).signButton->click();
+        closing = &application->signWindow();
         exitEntry = closing->findChild<QAction*>("exitAction");
     }
     QCOMPARE(VisibleWindows(), QStringList{closing->objectName()});
@@ -285,7 +295,7 @@ void TestApplication::leaving() {
     QVERIFY(QTest::qWaitForWindowActive(exitScreen));
 
     if (exitButton)
-        QTest::mouseClick(exitScreen->ui().exitButton, Qt::LeftButton);
+        QTest::mouseClick(test::ExitScreenControls(*exitScreen).exitButton, Qt::LeftButton);
     else
         exitScreen->close();
 
@@ -306,23 +316,23 @@ void TestApplication::nestedQuitAllRunsNothingTwice() {
     QFETCH(QString, road);
 
     QVERIFY(application->start());
-    MainWindow& main = application->forms().mainWindow();
-    main.ui().firstNameEdit->setText("Ann");
-    main.ui().lastNameEdit->setText("Lee");
-    main.requestSign(); // the main window hidden, the sign window and exit screen made
-    QCOMPARE(application->forms().existing().size(), std::size_t(3));
+    MainWindow& main = application->mainWindow();
+    test::MainWindowControls(main).firstNameEdit->setText("Ann");
+    test::MainWindowControls(main).lastNameEdit->setText("Lee");
+    test::MainWindowControls(main).signButton->click(); // the main window hidden, the sign window and exit screen made
+    QCOMPARE(ProgramWindows().size(), std::size_t(3));
     CloseCounter counter;
-    for (QWidget* each : application->forms().existing())
+    for (QWidget* each : ProgramWindows())
         counter.watch(each);
-    application->forms().signWindow().close();
+    application->signWindow().close();
     ExitScreen* exitScreen = exitScreenWindow();
     QVERIFY(exitScreen->isVisible());
 
     if (road == "Exit")
-        exitScreen->quit();
+        test::ExitScreenControls(*exitScreen).exitButton->click();
     else
         exitScreen->close();
-    exitScreen->quit();
+    test::ExitScreenControls(*exitScreen).exitButton->click();
 
     const QMap<QString, int> once{{"MainWindow", 1}, {"SignWindow", 1}, {"ExitScreen", 1}};
     QCOMPARE(counter.closes, once);

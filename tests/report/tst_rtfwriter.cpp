@@ -1,10 +1,8 @@
 #include "core/SignCatalogue.h"
+#include "tests/support/Controls.h"
 #include "tests/support/FakeServices.h"
-#include "ui/Forms.h"
 #include "ui/report/RtfWriter.h"
 #include "ui/windows/ReportWindow.h"
-#include "ui/windows/SignWindow.h"
-#include "ui_ReportWindow.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -231,12 +229,11 @@ const Readings& TestRtfWriter::Read() {
     // The report as the window saves it.
     {
         FakeServices services;
-        Forms forms(services);
-        forms.signWindow().showValues(signCatalogue[TreeSign::Oak]);
-        ReportWindow report(forms, &forms.signWindow());
-        reportText_ = report.ui().reportView->toPlainText();
+        ReportWindow report(signCatalogue[TreeSign::Oak], services, nullptr);
+        const test::ReportWindowControls controls(report);
+        reportText_ = controls.reportView->toPlainText();
         services.saveFileNames.push_back(dir + "/report.rtf");
-        report.save();
+        controls.saveButton->click();
         if (!services.messages.isEmpty()) {
             readings.failure = "saving failed: " + services.messages.first().text;
             return readings;

@@ -1,12 +1,10 @@
+#include "app/Application.h"
+#include "tests/support/Controls.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/LayoutChecks.h"
-#include "ui/Forms.h"
 #include "ui/windows/AboutDialog.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/SignWindow.h"
-#include "ui_AboutDialog.h"
-#include "ui_MainWindow.h"
-#include "ui_SignWindow.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -16,9 +14,12 @@
 #include <memory>
 
 using namespace zuduze;
+using zuduze::test::AboutDialogControls;
 using zuduze::test::FakeServices;
+using zuduze::test::MainWindowControls;
+using zuduze::test::SignWindowControls;
 
-class TestFrmAbout : public QObject {
+class TestAboutDialog : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -33,22 +34,22 @@ private slots:
 
 private:
     std::unique_ptr<FakeServices> services;
-    std::unique_ptr<Forms> forms;
+    std::unique_ptr<Application> app;
 };
 
-void TestFrmAbout::init() {
+void TestAboutDialog::init() {
     services = std::make_unique<FakeServices>();
-    forms = std::make_unique<Forms>(*services);
+    app = std::make_unique<Application>(*services);
 }
 
-void TestFrmAbout::cleanup() {
-    forms.reset();
+void TestAboutDialog::cleanup() {
+    app.reset();
     services.reset();
 }
 
 // Each Help menu opens the window modally over its own window; every way of ending it closes
 // and destroys it, and the window underneath is as it was.
-void TestFrmAbout::opensModallyFromBothHelpMenus_data() {
+void TestAboutDialog::opensModallyFromBothHelpMenus_data() {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("road");
     for (const char* from : {"main", "sign"}) {
@@ -57,18 +58,18 @@ void TestFrmAbout::opensModallyFromBothHelpMenus_data() {
     }
 }
 
-void TestFrmAbout::opensModallyFromBothHelpMenus() {
+void TestAboutDialog::opensModallyFromBothHelpMenus() {
     QFETCH(QString, from);
     QFETCH(QString, road);
 
     QWidget* window = nullptr;
     QAction* about = nullptr;
     if (from == "main") {
-        window = &forms->mainWindow();
-        about = forms->mainWindow().ui().aboutAction;
+        window = &app->mainWindow();
+        about = MainWindowControls(app->mainWindow()).aboutAction;
     } else {
-        window = &forms->signWindow();
-        about = forms->signWindow().ui().aboutAction;
+        window = &app->signWindow();
+        about = SignWindowControls(app->signWindow()).aboutAction;
     }
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -87,7 +88,7 @@ void TestFrmAbout::opensModallyFromBothHelpMenus() {
         QCOMPARE(dialog->parentWidget(), window);
         QVERIFY(dialog->isModal());
         QVERIFY(QTest::qWaitForWindowActive(dialog));
-        QTRY_COMPARE(QApplication::focusWidget(), dialog->ui().okButton);
+        QTRY_COMPARE(QApplication::focusWidget(), AboutDialogControls(*dialog).okButton);
         if (road == "Esc")
             QTest::keyClick(dialog, Qt::Key_Escape);
         else if (road == "Enter")
@@ -97,7 +98,7 @@ void TestFrmAbout::opensModallyFromBothHelpMenus() {
         else if (road == "Space")
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         else if (road == "OK clicked")
-            QTest::mouseClick(dialog->ui().okButton, Qt::LeftButton);
+            QTest::mouseClick(AboutDialogControls(*dialog).okButton, Qt::LeftButton);
         else
             dialog->close();
     });
@@ -113,11 +114,11 @@ void TestFrmAbout::opensModallyFromBothHelpMenus() {
     QVERIFY(services->messages.isEmpty());
 }
 
-void TestFrmAbout::designState() {
-    AboutDialog about(*forms, nullptr);
+void TestAboutDialog::designState() {
+    AboutDialog about(*services, nullptr);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    const Ui::AboutDialog& ui = about.ui();
+    const AboutDialogControls ui(about);
 
     QCOMPARE(about.windowTitle(), QString("Orvath Zuduze Ridavaviz  v2.05"));
     QCOMPARE(ui.versionCaption->text(), QString("Orvath Zuduze Ridavaviz  v2.05"));
@@ -151,8 +152,8 @@ void TestFrmAbout::designState() {
 
 // The stand-in for Verdana is wider: every text must still show whole, inside the window and
 // clear of the other texts.
-void TestFrmAbout::nothingCutOff() {
-    AboutDialog about(*forms, nullptr);
+void TestAboutDialog::nothingCutOff() {
+    AboutDialog about(*services, nullptr);
     QList<QLabel*> texts;
     for (QLabel* label : about.findChildren<QLabel*>()) {
         if (label->text().isEmpty())
@@ -168,13 +169,13 @@ void TestFrmAbout::nothingCutOff() {
                          qPrintable(a->objectName() + " overlaps " + b->objectName()));
         }
     }
-    const QRect ok = about.ui().okButton->geometry();
+    const QRect ok = AboutDialogControls(about).okButton->geometry();
     QVERIFY(about.rect().contains(ok));
-    QVERIFY(about.ui().separator->geometry().bottom() < ok.top());
+    QVERIFY(AboutDialogControls(about).separator->geometry().bottom() < ok.top());
 }
 
 // Only the two underlined labels are links; the window stays open after each.
-void TestFrmAbout::links_data() {
+void TestAboutDialog::links_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QStringList>("opened");
     const QString base = "https://www.orvath.example/rez.php?page=";
@@ -185,11 +186,11 @@ void TestFrmAbout::links_data() {
     QTest::newRow("title") << "versionCaption" << QStringList{};
 }
 
-void TestFrmAbout::links() {
+void TestAboutDialog::links() {
     QFETCH(QString, control);
     QFETCH(QStringList, opened);
 
-    AboutDialog about(*forms, nullptr);
+    AboutDialog about(*services, nullptr);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     auto* label = about.findChild<QLabel*>(control);
@@ -202,5 +203,5 @@ void TestFrmAbout::links() {
     QVERIFY(about.isVisible());
 }
 
-QTEST_MAIN(TestFrmAbout)
+QTEST_MAIN(TestAboutDialog)
 #include "tst_aboutdialog.moc"

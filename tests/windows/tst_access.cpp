@@ -4,6 +4,7 @@
 #include "core/SignCatalogue.h"
 #include "tests/support/FakeServices.h"
 #include "ui/windows/AboutDialog.h"
+#include "ui/windows/ExitScreen.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/ReportWindow.h"
 #include "ui/windows/SignWindow.h"
@@ -31,9 +32,7 @@ private:
 void TestAccess::init() {
     services = std::make_unique<FakeServices>();
     application = std::make_unique<Application>(*services);
-    Forms& forms = application->forms();
-    forms.signWindow().setTitle(signCatalogue[TreeSign::Hazel].title);
-    forms.signWindow().showValues(signCatalogue[TreeSign::Hazel]);
+    application->signWindow().setSign(signCatalogue[TreeSign::Hazel]);
 }
 
 void TestAccess::cleanup() {
@@ -53,20 +52,21 @@ void TestAccess::everyWindow_data() {
 
 void TestAccess::everyWindow() {
     QFETCH(QString, window);
-    Forms& forms = application->forms();
+    Application& app = *application;
     QWidget* shown = nullptr;
     if (window == "main") {
-        shown = &forms.mainWindow();
+        shown = &app.mainWindow();
     } else if (window == "sign") {
-        shown = &forms.signWindow();
+        shown = &app.signWindow();
     } else if (window == "report") {
-        modal = std::make_unique<ReportWindow>(forms, &forms.signWindow());
+        modal = std::make_unique<ReportWindow>(app.signWindow().sign(), *services,
+                                               &app.signWindow());
         shown = modal.get();
     } else if (window == "about") {
-        modal = std::make_unique<AboutDialog>(forms, &forms.mainWindow());
+        modal = std::make_unique<AboutDialog>(*services, &app.mainWindow());
         shown = modal.get();
     } else {
-        shown = &forms.exitScreen();
+        shown = &app.exitScreen();
     }
 
     for (QLabel* label : shown->findChildren<QLabel*>()) {

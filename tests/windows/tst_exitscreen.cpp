@@ -1,9 +1,8 @@
+#include "tests/support/Controls.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/LayoutChecks.h"
-#include "ui/Forms.h"
 #include "ui/site/ReferralRequest.h"
 #include "ui/windows/ExitScreen.h"
-#include "ui_ExitScreen.h"
 
 #include <QApplication>
 #include <QTest>
@@ -11,6 +10,7 @@
 #include <memory>
 
 using namespace zuduze;
+using zuduze::test::ExitScreenControls;
 using zuduze::test::FakeServices;
 
 namespace {
@@ -20,7 +20,7 @@ const QString kStarwick = "https://www.orvath.example/rez.php?page=starwick";
 
 } // namespace
 
-class TestFrmNagScreen2 : public QObject {
+class TestExitScreen : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -55,45 +55,43 @@ private:
               const QString& friendEmail);
 
     std::unique_ptr<FakeServices> services;
-    std::unique_ptr<Forms> forms;
     std::unique_ptr<ExitScreen> screen;
     int quitCalls = 0;
 };
 
-void TestFrmNagScreen2::init() {
+void TestExitScreen::init() {
     services = std::make_unique<FakeServices>();
-    forms = std::make_unique<Forms>(*services);
     quitCalls = 0;
-    screen = std::make_unique<ExitScreen>(*forms, [this] { ++quitCalls; });
+    screen = std::make_unique<ExitScreen>(*services);
+    QObject::connect(screen.get(), &ExitScreen::quitRequested, [this] { ++quitCalls; });
 }
 
-void TestFrmNagScreen2::cleanup() {
+void TestExitScreen::cleanup() {
     screen.reset();
-    forms.reset();
     services.reset();
 }
 
-void TestFrmNagScreen2::Show() {
+void TestExitScreen::Show() {
     screen->show();
     screen->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(screen.get()));
 }
 
-QString TestFrmNagScreen2::Text(const QString& name) {
+QString TestExitScreen::Text(const QString& name) {
     if (auto* line = screen->findChild<QLineEdit*>(name))
         return line->text();
     return screen->findChild<QPlainTextEdit*>(name)->toPlainText();
 }
 
-void TestFrmNagScreen2::Fill(const QString& name, const QString& email, const QString& friendName,
+void TestExitScreen::Fill(const QString& name, const QString& email, const QString& friendName,
                              const QString& friendEmail) {
-    screen->ui().senderNameEdit->setText(name);
-    screen->ui().senderEmailEdit->setText(email);
-    screen->ui().friendNameEdit->setText(friendName);
-    screen->ui().friendEmailEdit->setText(friendEmail);
+    ExitScreenControls(*screen).senderNameEdit->setText(name);
+    ExitScreenControls(*screen).senderEmailEdit->setText(email);
+    ExitScreenControls(*screen).friendNameEdit->setText(friendName);
+    ExitScreenControls(*screen).friendEmailEdit->setText(friendEmail);
 }
 
-void TestFrmNagScreen2::supportMessagePick_data() {
+void TestExitScreen::supportMessagePick_data() {
     QTest::addColumn<double>("r");
     QTest::addColumn<QString>("opening"); // how the picked message begins
     QTest::newRow("0") << 0.0 << "Programs like this one can only be made";
@@ -104,19 +102,19 @@ void TestFrmNagScreen2::supportMessagePick_data() {
     QTest::newRow("just below 1") << 0.9999 << "The Orvath Forum needs your help";
 }
 
-void TestFrmNagScreen2::supportMessagePick() {
+void TestExitScreen::supportMessagePick() {
     QFETCH(double, r);
     QFETCH(QString, opening);
     services->randoms = {r};
-    ExitScreen picked(*forms, [] {});
-    QVERIFY2(picked.ui().supportMessage->text().startsWith(opening),
-             qPrintable(picked.ui().supportMessage->text()));
+    ExitScreen picked(*services);
+    QVERIFY2(ExitScreenControls(picked).supportMessage->text().startsWith(opening),
+             qPrintable(ExitScreenControls(picked).supportMessage->text()));
     QVERIFY(services->randoms.empty());
 }
 
-void TestFrmNagScreen2::firstShown() {
+void TestExitScreen::firstShown() {
     Show();
-    const Ui::ExitScreen& ui = screen->ui();
+    const ExitScreenControls ui(*screen);
     QCOMPARE(screen->windowTitle(), QString("Orvath Zuduze Ridavaviz v2.05"));
     QCOMPARE(ui.versionCaption->text(), QString("Orvath Zuduze Ridavaviz v2.05"));
     QVERIFY(!screen->windowIcon().isNull());
@@ -167,8 +165,8 @@ void TestFrmNagScreen2::firstShown() {
 
 // The stand-in fonts are wider than the ones asked for: every text must still show whole,
 // inside its container and clear of its neighbours.
-void TestFrmNagScreen2::nothingCutOff() {
-    const Ui::ExitScreen& ui = screen->ui();
+void TestExitScreen::nothingCutOff() {
+    const ExitScreenControls ui(*screen);
     QCOMPARE(zuduze::test::LabelsCutOff(*screen), QStringList());
     QVERIFY(ui.visitForumCheck->height() >= ui.visitForumCheck->sizeHint().height());
     QVERIFY(ui.visitForumCheck->width() >= ui.visitForumCheck->sizeHint().width());
@@ -187,13 +185,13 @@ void TestFrmNagScreen2::nothingCutOff() {
 }
 
 // Exit holds the focus at first, so Enter or Space at once ends the program.
-void TestFrmNagScreen2::exitRoads_data() {
+void TestExitScreen::exitRoads_data() {
     QTest::addColumn<QString>("road");
     for (const char* road : {"Enter", "Return", "Space", "Alt+X", "click", "close box"})
         QTest::newRow(road) << road;
 }
 
-void TestFrmNagScreen2::exitRoads() {
+void TestExitScreen::exitRoads() {
     QFETCH(QString, road);
     Show();
     QWidget* focused = QApplication::focusWidget();
@@ -206,14 +204,14 @@ void TestFrmNagScreen2::exitRoads() {
     else if (road == "Alt+X")
         QTest::keyClick(focused, Qt::Key_X, Qt::AltModifier);
     else if (road == "click")
-        QTest::mouseClick(screen->ui().exitButton, Qt::LeftButton);
+        QTest::mouseClick(ExitScreenControls(*screen).exitButton, Qt::LeftButton);
     else
         QVERIFY(screen->close());
     QTRY_COMPARE(quitCalls, 1); // an accelerator presses the button visibly, a moment later
     QVERIFY(services->opened.isEmpty());
 }
 
-void TestFrmNagScreen2::tabOrder() {
+void TestExitScreen::tabOrder() {
     Show();
     const QStringList expected{"visitForumCheck",         "senderNameEdit",       "referButton",  "senderEmailEdit",
                                "friendEmailEdit", "friendNameEdit", "messageEdit", "exitButton"};
@@ -226,7 +224,7 @@ void TestFrmNagScreen2::tabOrder() {
     QCOMPARE(Text("messageEdit"), QString("Your Message\n")); // a Tab in it moved on, typed nothing
 }
 
-void TestFrmNagScreen2::links_data() {
+void TestExitScreen::links_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("how");
     QTest::addColumn<QStringList>("opened");
@@ -242,7 +240,7 @@ void TestFrmNagScreen2::links_data() {
                                     << "click" << QStringList{};
 }
 
-void TestFrmNagScreen2::links() {
+void TestExitScreen::links() {
     QFETCH(QString, control);
     QFETCH(QString, how);
     QFETCH(QStringList, opened);
@@ -255,7 +253,7 @@ void TestFrmNagScreen2::links() {
         QTest::keyClick(widget, Qt::Key_Space);
     }
     QCOMPARE(services->openedAddresses(), opened);
-    QVERIFY(!screen->ui().visitForumCheck->isChecked()); // never left ticked
+    QVERIFY(!ExitScreenControls(*screen).visitForumCheck->isChecked()); // never left ticked
     QVERIFY(screen->isVisible());
     QCOMPARE(quitCalls, 0);
 
@@ -270,7 +268,7 @@ void TestFrmNagScreen2::links() {
 
 // Focus in empties a box that shows its placeholder; focus out puts the placeholder back into a
 // box left empty or blank. Texts typed are kept as typed.
-void TestFrmNagScreen2::placeholders_data() {
+void TestExitScreen::placeholders_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("before");  // text in the box before it gets the focus; "-": as made
     QTest::addColumn<QString>("onFocus"); // text once it has the focus
@@ -339,7 +337,7 @@ void TestFrmNagScreen2::placeholders_data() {
                                                           << "\n";
 }
 
-void TestFrmNagScreen2::placeholders() {
+void TestExitScreen::placeholders() {
     QFETCH(QString, box);
     QFETCH(QString, before);
     QFETCH(QString, onFocus);
@@ -360,14 +358,14 @@ void TestFrmNagScreen2::placeholders() {
     QCOMPARE(Text(box), onFocus);
     if (typed != "-")
         setText(typed);
-    screen->ui().exitButton->setFocus(Qt::TabFocusReason);
+    ExitScreenControls(*screen).exitButton->setFocus(Qt::TabFocusReason);
     QCOMPARE(Text(box), onLeave);
     QVERIFY(services->messages.isEmpty());
 }
 
 // A blank typed into an e-mail box is refused at once and the focus stays there; name boxes
 // take blanks.
-void TestFrmNagScreen2::blankTypedIntoEmail_data() {
+void TestExitScreen::blankTypedIntoEmail_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("refusals");
@@ -381,7 +379,7 @@ void TestFrmNagScreen2::blankTypedIntoEmail_data() {
                                    << "a b" << 0;
 }
 
-void TestFrmNagScreen2::blankTypedIntoEmail() {
+void TestExitScreen::blankTypedIntoEmail() {
     QFETCH(QString, box);
     QFETCH(QString, text);
     QFETCH(int, refusals);
@@ -404,7 +402,7 @@ void TestFrmNagScreen2::blankTypedIntoEmail() {
 }
 
 // Each press of "Refer A Friend Now" reports only its first failing check, in this order.
-void TestFrmNagScreen2::submitRefusals_data() {
+void TestExitScreen::submitRefusals_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("email");
     QTest::addColumn<QString>("message"); // "-": the box as the window made it
@@ -480,7 +478,7 @@ void TestFrmNagScreen2::submitRefusals_data() {
                                          << "" << other << "Please Enter Your Friend's Name";
 }
 
-void TestFrmNagScreen2::submitRefusals() {
+void TestExitScreen::submitRefusals() {
     QFETCH(QString, name);
     QFETCH(QString, email);
     QFETCH(QString, message);
@@ -491,10 +489,10 @@ void TestFrmNagScreen2::submitRefusals() {
     Show();
     Fill(name, email, friendName, friendEmail);
     if (message != "-")
-        screen->ui().messageEdit->setPlainText(message);
+        ExitScreenControls(*screen).messageEdit->setPlainText(message);
     const QString messageBefore = Text("messageEdit");
 
-    QTest::mouseClick(screen->ui().referButton, Qt::LeftButton);
+    QTest::mouseClick(ExitScreenControls(*screen).referButton, Qt::LeftButton);
 
     if (refusal.isEmpty()) {
         QVERIFY(services->messages.isEmpty());
@@ -518,7 +516,7 @@ void TestFrmNagScreen2::submitRefusals() {
 }
 
 // The two e-mail refusals cannot be reached through the window, whose own checks come first.
-void TestFrmNagScreen2::sendReferralRefusals_data() {
+void TestExitScreen::sendReferralRefusals_data() {
     QTest::addColumn<QString>("email");
     QTest::addColumn<QString>("friendEmail");
     QTest::addColumn<QString>("refusal");
@@ -536,7 +534,7 @@ void TestFrmNagScreen2::sendReferralRefusals_data() {
                                             << "Please Enter Your Friend's Email";
 }
 
-void TestFrmNagScreen2::sendReferralRefusals() {
+void TestExitScreen::sendReferralRefusals() {
     QFETCH(QString, email);
     QFETCH(QString, friendEmail);
     QFETCH(QString, refusal);
@@ -550,11 +548,11 @@ void TestFrmNagScreen2::sendReferralRefusals() {
 
 // The untouched message box passes, its line break included; "&" and "=" in a name are sent
 // percent-encoded, so each stays inside its own value.
-void TestFrmNagScreen2::validRequestAddress() {
+void TestExitScreen::validRequestAddress() {
     Show();
     Fill("  Tom & Jerry=1 ", "tom@example.org", "Ann", " ann@example.org");
 
-    QTest::mouseClick(screen->ui().referButton, Qt::LeftButton);
+    QTest::mouseClick(ExitScreenControls(*screen).referButton, Qt::LeftButton);
 
     const QString expected = "https://www.orvath.example/rez.php?page=veltro-refer-a-friend"
                              "&taf1=Tom%20%26%20Jerry%3D1"
@@ -578,14 +576,14 @@ void TestFrmNagScreen2::validRequestAddress() {
 
     // Nothing else happens: no confirmation, the boxes keep their texts, and it sends again.
     QCOMPARE(Text("senderNameEdit"), QString("  Tom & Jerry=1 "));
-    QTest::mouseClick(screen->ui().referButton, Qt::LeftButton);
+    QTest::mouseClick(ExitScreenControls(*screen).referButton, Qt::LeftButton);
     QCOMPARE(services->opened.size(), 2);
     QVERIFY(services->messages.isEmpty());
 }
 
 // Whatever a value holds, the request carries the same seven keys in the same order, and each
 // value reads back exactly as it was entered.
-void TestFrmNagScreen2::valuesStayOneValueEach_data() {
+void TestExitScreen::valuesStayOneValueEach_data() {
     QTest::addColumn<QString>("value");
     QTest::newRow("ampersand and a key") << "Ann&taf5=evil@example.org";
     QTest::newRow("equals signs") << "a=b=c";
@@ -597,7 +595,7 @@ void TestFrmNagScreen2::valuesStayOneValueEach_data() {
     QTest::newRow("question mark and slash") << "what?/where";
 }
 
-void TestFrmNagScreen2::valuesStayOneValueEach() {
+void TestExitScreen::valuesStayOneValueEach() {
     QFETCH(QString, value);
     ReferralDetails details{value, "a@b.org", value, value, "c@d.org", {}};
     sendReferral(details, *services, nullptr);
@@ -619,5 +617,5 @@ void TestFrmNagScreen2::valuesStayOneValueEach() {
     QCOMPARE(items, expected);
 }
 
-QTEST_MAIN(TestFrmNagScreen2)
+QTEST_MAIN(TestExitScreen)
 #include "tst_exitscreen.moc"

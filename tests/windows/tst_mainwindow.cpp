@@ -1,11 +1,10 @@
 #include "core/SignCatalogue.h"
+#include "app/Application.h"
+#include "tests/support/Controls.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/LayoutChecks.h"
-#include "ui/Forms.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/SignWindow.h"
-#include "ui_MainWindow.h"
-#include "ui_SignWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,6 +16,8 @@
 
 using namespace zuduze;
 using zuduze::test::FakeServices;
+using zuduze::test::MainWindowControls;
+using zuduze::test::SignWindowControls;
 using zuduze::test::LabelsCutOff;
 
 Q_DECLARE_METATYPE(zuduze::MessageIcon)
@@ -44,25 +45,25 @@ private slots:
     void links_data();
     void links();
     void rightClickOpensNothing();
-    void brandLabelDraw_data();
-    void brandLabelDraw();
+    void brandOfferInFront_data();
+    void brandOfferInFront();
 
 private:
     void Enter(const QString& first, const QString& last, int day, int month, int year);
-    Ui::MainWindow& MainUi() { return forms->mainWindow().ui(); }
-    Ui::SignWindow& DisplayUi() { return forms->signWindow().ui(); }
+    MainWindowControls MainUi() { return MainWindowControls(app->mainWindow()); }
+    SignWindowControls DisplayUi() { return SignWindowControls(app->signWindow()); }
 
     std::unique_ptr<FakeServices> services;
-    std::unique_ptr<Forms> forms;
+    std::unique_ptr<Application> app;
 };
 
 void TestMainWindow::init() {
     services = std::make_unique<FakeServices>();
-    forms = std::make_unique<Forms>(*services);
+    app = std::make_unique<Application>(*services);
 }
 
 void TestMainWindow::cleanup() {
-    forms.reset();
+    app.reset();
     services.reset();
 }
 
@@ -75,7 +76,7 @@ void TestMainWindow::Enter(const QString& first, const QString& last, int day, i
 }
 
 void TestMainWindow::firstShown() {
-    MainWindow& main = forms->mainWindow();
+    MainWindow& main = app->mainWindow();
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     QCOMPARE(QApplication::focusWidget(), MainUi().firstNameEdit);
@@ -140,7 +141,7 @@ void TestMainWindow::request() {
     QFETCH(MessageIcon, icon);
     QFETCH(QString, focus);
 
-    MainWindow& main = forms->mainWindow();
+    MainWindow& main = app->mainWindow();
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     Enter(first, last, day, month, year);
@@ -154,7 +155,7 @@ void TestMainWindow::request() {
 
     if (message.isEmpty()) {
         QVERIFY(services->messages.isEmpty());
-        QVERIFY(forms->signWindow().isVisible());
+        QVERIFY(app->signWindow().isVisible());
         QVERIFY(!main.isVisible());
         return;
     }
@@ -165,7 +166,8 @@ void TestMainWindow::request() {
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     QVERIFY(main.isVisible());
     // A refused request neither creates nor changes the sign window.
-    QVERIFY(forms->existing().size() == 1);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<SignWindow*>(window));
 }
 
 void TestMainWindow::typing_data() {
@@ -262,11 +264,11 @@ void TestMainWindow::signWindowShowsEveryItem() {
     QFETCH(QString, picture);
 
     Enter("ANN", "LEE", day, month, 1984);
-    forms->mainWindow().requestSign();
+    MainUi().signButton->click();
 
     const SignRecord& record = signCatalogue[sign];
     auto Q = [](std::string_view text) { return QString::fromUtf8(text.data(), text.size()); };
-    Ui::SignWindow& ui = DisplayUi();
+    const SignWindowControls ui = DisplayUi();
     QCOMPARE(ui.signTitle->text(), Q(record.title));
     QCOMPARE(ui.treePicture->pixmap().toImage(), QImage(picture));
     QCOMPARE(ui.treePicture->pixmap().size(), QSize(125, 129));
@@ -290,23 +292,22 @@ void TestMainWindow::signWindowShowsEveryItem() {
              "Some Famous People born under this Sign: " + Q(record.famousPeople));
     QCOMPARE(ui.characteristicsView->verticalScrollBar()->value(), 0);
     QVERIFY(ui.characteristicsView->isReadOnly());
-    QCOMPARE(forms->signWindow().windowTitle(), QString("Orvath Zuduze Ridavaviz  v2.05"));
+    QCOMPARE(app->signWindow().windowTitle(), QString("Orvath Zuduze Ridavaviz  v2.05"));
 }
 
 // A stand-in font may be wider than the one the layout was drawn for: nothing may be cut off or
 // run out of its panel, for any sign.
 void TestMainWindow::nothingCutOff() {
-    QCOMPARE(LabelsCutOff(forms->mainWindow()), QStringList());
+    QCOMPARE(LabelsCutOff(app->mainWindow()), QStringList());
     for (std::size_t i = 0; i < kTreeSignCount; ++i) {
         const SignRecord& record = signCatalogue[static_cast<TreeSign>(i)];
-        forms->signWindow().setTitle(record.title);
-        forms->signWindow().showValues(record);
-        QCOMPARE(LabelsCutOff(forms->signWindow()), QStringList());
+        app->signWindow().setSign(record);
+        QCOMPARE(LabelsCutOff(app->signWindow()), QStringList());
     }
 }
 
 void TestMainWindow::characteristicsReadOnlyButCopyable() {
-    forms->signWindow().showValues(signCatalogue[TreeSign::Holly]);
+    app->signWindow().setSign(signCatalogue[TreeSign::Holly]);
     QPlainTextEdit* box = DisplayUi().characteristicsView;
     const QString text = box->toPlainText();
     QTest::keyClicks(box, "xyz");
@@ -319,13 +320,13 @@ void TestMainWindow::characteristicsReadOnlyButCopyable() {
 
 void TestMainWindow::secondRequestLeavesNoTrace() {
     Enter("ANN", "LEE", 1, 9, 1984);
-    forms->mainWindow().requestSign(); // Hazel
-    SignWindow* first = &forms->signWindow();
-    first->goBack();
+    MainUi().signButton->click(); // Hazel
+    SignWindow* first = &app->signWindow();
+    DisplayUi().backButton->click();
     Enter("ANN", "LEE", 5, 11, 1984); // Reed
-    forms->mainWindow().requestSign();
+    MainUi().signButton->click();
 
-    QCOMPARE(&forms->signWindow(), first); // the same window, filled again
+    QCOMPARE(&app->signWindow(), first); // the same window, filled again
     const QString shown = QStringList{DisplayUi().signTitle->text(),
                                       DisplayUi().rulingDeityValue->text(),
                                       DisplayUi().famousPeopleValue->text(),
@@ -337,16 +338,16 @@ void TestMainWindow::secondRequestLeavesNoTrace() {
 }
 
 void TestMainWindow::backKeepsEntries() {
-    forms->mainWindow().show();
+    app->mainWindow().show();
     MainUi().middleNameEdit->setText("MAE");
     Enter("ANN", "LEE", 30, 9, 2001);
     MainUi().requestSignAction->trigger();
-    QVERIFY(forms->signWindow().isVisible());
+    QVERIFY(app->signWindow().isVisible());
     QCOMPARE(DisplayUi().signTitle->text(), QString("The Ivy Tree"));
 
     DisplayUi().backAction->trigger();
-    QVERIFY(forms->mainWindow().isVisible());
-    QVERIFY(!forms->signWindow().isVisible());
+    QVERIFY(app->mainWindow().isVisible());
+    QVERIFY(!app->signWindow().isVisible());
     QCOMPARE(MainUi().firstNameEdit->text(), QString("ANN"));
     QCOMPARE(MainUi().middleNameEdit->text(), QString("MAE"));
     QCOMPARE(MainUi().lastNameEdit->text(), QString("LEE"));
@@ -356,7 +357,7 @@ void TestMainWindow::backKeepsEntries() {
 
     QTest::mouseClick(MainUi().signButton, Qt::LeftButton);
     QTest::mouseClick(DisplayUi().backButton, Qt::LeftButton);
-    QVERIFY(forms->mainWindow().isVisible());
+    QVERIFY(app->mainWindow().isVisible());
 }
 
 void TestMainWindow::tabOrder() {
@@ -397,8 +398,8 @@ void TestMainWindow::links() {
     QFETCH(QString, control);
     QFETCH(QString, address);
 
-    QWidget* host = window == "main" ? static_cast<QWidget*>(&forms->mainWindow())
-                                     : static_cast<QWidget*>(&forms->signWindow());
+    QWidget* host = window == "main" ? static_cast<QWidget*>(&app->mainWindow())
+                                     : static_cast<QWidget*>(&app->signWindow());
     host->show();
     if (auto* action = host->findChild<QAction*>(control)) {
         QCOMPARE(action->isEnabled(), !address.isEmpty());
@@ -415,14 +416,14 @@ void TestMainWindow::links() {
 }
 
 void TestMainWindow::rightClickOpensNothing() {
-    forms->mainWindow().show();
+    app->mainWindow().show();
     QTest::mouseClick(MainUi().forumBanner, Qt::RightButton);
     QTest::mouseMove(MainUi().forumBanner);
     QTest::mouseClick(MainUi().fullBrandOffer, Qt::MiddleButton);
     QVERIFY(services->opened.isEmpty());
 }
 
-void TestMainWindow::brandLabelDraw_data() {
+void TestMainWindow::brandOfferInFront_data() {
     QTest::addColumn<double>("r");
     QTest::addColumn<QString>("front");
     // n = 6r + 1 rounded, halves to the even neighbour: 1, 3, 5 co-brand; 2, 4, 6 full brand;
@@ -439,11 +440,11 @@ void TestMainWindow::brandLabelDraw_data() {
     QTest::newRow("just below 1 gives 7") << 0.999999 << "fullBrandOffer";
 }
 
-void TestMainWindow::brandLabelDraw() {
+void TestMainWindow::brandOfferInFront() {
     QFETCH(double, r);
     QFETCH(QString, front);
     services->randoms = {r};
-    forms->mainWindow().pickBrandOffer();
+    app->mainWindow().pickBrandOffer();
     const QObjectList stack = MainUi().offersFrame->children();
     const qsizetype co = stack.indexOf(MainUi().coBrandOffer);
     const qsizetype full = stack.indexOf(MainUi().fullBrandOffer);

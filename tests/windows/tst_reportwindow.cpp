@@ -1,15 +1,14 @@
 #include "core/SignCatalogue.h"
+#include "app/Application.h"
+#include "tests/support/Controls.h"
 #include "tests/support/FakeServices.h"
+#include "ui/report/ReportDocument.h"
 #include "tests/support/LayoutChecks.h"
-#include "ui/Forms.h"
 #include "ui/report/ReportLinks.h"
 #include "ui/services/QtWindowServices.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/ReportWindow.h"
 #include "ui/windows/SignWindow.h"
-#include "ui_MainWindow.h"
-#include "ui_ReportWindow.h"
-#include "ui_SignWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -34,6 +33,9 @@
 
 using namespace zuduze;
 using zuduze::test::FakeServices;
+using zuduze::test::MainWindowControls;
+using zuduze::test::ReportWindowControls;
+using zuduze::test::SignWindowControls;
 
 namespace {
 
@@ -101,7 +103,7 @@ bool WriteAll(const QString& path, const QByteArray& content) {
 
 } // namespace
 
-class TestFrmSave : public QObject {
+class TestReportWindow : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -129,23 +131,23 @@ private slots:
 
 private:
     ReportWindow& OpenReport(TreeSign sign = TreeSign::Oak);
-    Ui::SignWindow& DisplayUi() { return forms->signWindow().ui(); }
+    SignWindowControls DisplayUi() { return SignWindowControls(app->signWindow()); }
 
     std::unique_ptr<FakeServices> services;
-    std::unique_ptr<Forms> forms;
+    std::unique_ptr<Application> app;
     std::unique_ptr<ReportWindow> report;
     std::unique_ptr<QTemporaryDir> dir;
 };
 
-void TestFrmSave::init() {
+void TestReportWindow::init() {
     services = std::make_unique<FakeServices>();
-    forms = std::make_unique<Forms>(*services);
+    app = std::make_unique<Application>(*services);
     dir = std::make_unique<QTemporaryDir>();
 }
 
-void TestFrmSave::cleanup() {
+void TestReportWindow::cleanup() {
     report.reset();
-    forms.reset();
+    app.reset();
     services.reset();
     if (dir) // a folder a test made read-only must be removable again
         QFile::setPermissions(dir->filePath("locked"),
@@ -154,18 +156,18 @@ void TestFrmSave::cleanup() {
 }
 
 // Shown, not run modally, so that the test can reach into it.
-ReportWindow& TestFrmSave::OpenReport(TreeSign sign) {
-    forms->signWindow().showValues(signCatalogue[sign]);
-    report = std::make_unique<ReportWindow>(*forms, &forms->signWindow());
+ReportWindow& TestReportWindow::OpenReport(TreeSign sign) {
+    app->signWindow().setSign(signCatalogue[sign]);
+    report = std::make_unique<ReportWindow>(app->signWindow().sign(), *services, &app->signWindow());
     report->show();
     if (!QTest::qWaitForWindowExposed(report.get()))
         qWarning("the report window was not exposed");
     return *report;
 }
 
-void TestFrmSave::looksAsDrawn() {
+void TestReportWindow::looksAsDrawn() {
     ReportWindow& window = OpenReport(TreeSign::Birch);
-    const Ui::ReportWindow& ui = window.ui();
+    const ReportWindowControls ui(window);
     QCOMPARE(window.windowTitle(), QString("Orvath Zuduze Ridavaviz  v2.05"));
     QVERIFY(!window.windowIcon().isNull());
     QCOMPARE(window.size(), QSize(515, 506));
@@ -201,24 +203,29 @@ void TestFrmSave::looksAsDrawn() {
         QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
 }
 
-void TestFrmSave::composesReport() {
-    const std::pair<QLabel*, const char*> values[] = {
-        {DisplayUi().rulingPlanetValue, "Sun"},  {DisplayUi().rulingDeityValue, "Lugh"},
-        {DisplayUi().rulingAnimalValue, "Stag"}, {DisplayUi().oghamTermValue, "Beith"},
-        {DisplayUi().luckyColorValue, "White"},   {DisplayUi().luckyMonthValue, ""},
-        {DisplayUi().luckyLetterValue, "B"},      {DisplayUi().luckyGemstoneValue, "Crystal"},
-        {DisplayUi().luckyFlowerValue, "Daisy"},  {DisplayUi().classValue, "Peasant"},
-        {DisplayUi().polarityValue, "Feminine"},  {DisplayUi().famousPeopleValue, "L. Pasteur"},
-    };
-    for (const auto& [label, text] : values)
-        label->setText(text);
-    DisplayUi().characteristicsView->setPlainText("A first tree.");
+// The report of a record with made-up values, one of them empty: composed into a bare document,
+// then shown by the report window, which adds nothing but the links on the credit lines.
+void TestReportWindow::composesReport() {
+    SignRecord sign{};
+    sign.title = "The First Tree";
+    sign.pictureIndex = 3;
+    sign.rulingPlanet = "Sun";
+    sign.rulingDeity = "Lugh";
+    sign.rulingAnimal = "Stag";
+    sign.oghamTerm = "Beith";
+    sign.luckyColor = "White";
+    sign.luckyMonth = "";
+    sign.luckyLetter = "B";
+    sign.luckyGemstone = "Crystal";
+    sign.luckyFlower = "Daisy";
+    sign.treeClass = "Peasant";
+    sign.polarity = "Feminine";
+    sign.famousPeople = "L. Pasteur";
+    sign.characteristics = "A first tree.";
 
-    ReportWindow window(*forms, &forms->signWindow());
-    const QString link =
-        "[underline #0000ff link https://www.orvath.example]https://www.orvath.example";
-    const QStringList expected{
-        "[]Report Generated By " + link,
+    const QString site = "https://www.orvath.example";
+    QStringList expected{
+        "[]Report Generated By " + site,
         "",
         "[bold #800000]The Rulling Planet:[#000000]Sun",
         "",
@@ -246,17 +253,25 @@ void TestFrmSave::composesReport() {
         "",
         "[bold #800000]Characteristics :-[#000000]A first tree.",
         "",
-        "[#000000]Report Generated By " + link,
+        "[#000000]Report Generated By " + site,
         "",
         "",
     };
-    QCOMPARE(Describe(*window.ui().reportView->document()).split('\n'), expected);
+    QTextDocument document;
+    composeReport(document, sign);
+    QCOMPARE(Describe(document).split('\n'), expected);
+
+    const QString link = "[underline #0000ff link " + site + "]" + site;
+    expected.first() = "[]Report Generated By " + link;
+    expected[expected.size() - 3] = "[#000000]Report Generated By " + link;
+    ReportWindow window(sign, *services, &app->signWindow());
+    QCOMPARE(Describe(*ReportWindowControls(window).reportView->document()).split('\n'), expected);
 }
 
 // From the sign window, twice (button, then menu): the same report each time, made afresh and
 // destroyed on closing, with one hook only, and nothing of the person in it.
-void TestFrmSave::openedFromSignWindow() {
-    Ui::MainWindow& main = forms->mainWindow().ui();
+void TestReportWindow::openedFromSignWindow() {
+    const MainWindowControls main(app->mainWindow());
     main.firstNameEdit->setText("Quillon");
     main.middleNameEdit->setText("Brackwater");
     main.lastNameEdit->setText("Vexmoor");
@@ -264,7 +279,7 @@ void TestFrmSave::openedFromSignWindow() {
     main.monthList->setCurrentIndex(5); // June: the Oak
     main.yearList->setCurrentIndex(80); // 1980
     main.signButton->click();
-    QVERIFY(forms->signWindow().isVisible());
+    QVERIFY(app->signWindow().isVisible());
 
     QStringList reports;
     for (int opening = 0; opening < 2; ++opening) {
@@ -276,9 +291,9 @@ void TestFrmSave::openedFromSignWindow() {
             });
             auto* window = qobject_cast<ReportWindow*>(QApplication::activeModalWidget());
             QVERIFY(window);
-            QCOMPARE(window->parentWidget(), &forms->signWindow());
+            QCOMPARE(window->parentWidget(), &app->signWindow());
             QVERIFY(QTest::qWaitForWindowExposed(window));
-            QTextBrowser* view = window->ui().reportView;
+            QTextBrowser* view = ReportWindowControls(*window).reportView;
             reports << view->toPlainText();
             if (opening == 1) {
                 QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, PointAt(view, 25));
@@ -299,16 +314,16 @@ void TestFrmSave::openedFromSignWindow() {
     for (const char* name : {"Quillon", "Brackwater", "Vexmoor"})
         QVERIFY2(!reports[0].contains(name, Qt::CaseInsensitive), name);
     QCOMPARE(services->openedAddresses(), QStringList{"https://www.orvath.example"});
-    QVERIFY(forms->signWindow().findChildren<ReportWindow*>().isEmpty());
+    QVERIFY(app->signWindow().findChildren<ReportWindow*>().isEmpty());
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-void TestFrmSave::keyboard() {
+void TestReportWindow::keyboard() {
     ReportWindow& window = OpenReport();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(QApplication::focusWidget(), window.ui().reportView);
-    QWidget* order = window.ui().reportView;
+    QCOMPARE(QApplication::focusWidget(), ReportWindowControls(window).reportView);
+    QWidget* order = ReportWindowControls(window).reportView;
     QStringList names;
     for (int i = 0; i < 3; ++i) {
         names << order->objectName();
@@ -319,30 +334,30 @@ void TestFrmSave::keyboard() {
     QCOMPARE(names, (QStringList{"reportView", "saveButton", "printButton"}));
 
     // A link is reached with Tab and opened with Enter.
-    QTest::keyClick(window.ui().reportView, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), window.ui().reportView);
-    QTest::keyClick(window.ui().reportView, Qt::Key_Return);
+    QTest::keyClick(ReportWindowControls(window).reportView, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ReportWindowControls(window).reportView);
+    QTest::keyClick(ReportWindowControls(window).reportView, Qt::Key_Return);
     QCOMPARE(services->openedAddresses(), QStringList{"https://www.orvath.example"});
 
     // Read-only, but the text can be selected and copied.
-    const QString text = window.ui().reportView->toPlainText();
-    QTest::keyClicks(window.ui().reportView, "xyz");
-    QCOMPARE(window.ui().reportView->toPlainText(), text);
-    QTest::keyClick(window.ui().reportView, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(window.ui().reportView, Qt::Key_C, Qt::ControlModifier);
+    const QString text = ReportWindowControls(window).reportView->toPlainText();
+    QTest::keyClicks(ReportWindowControls(window).reportView, "xyz");
+    QCOMPARE(ReportWindowControls(window).reportView->toPlainText(), text);
+    QTest::keyClick(ReportWindowControls(window).reportView, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ReportWindowControls(window).reportView, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), text);
 
     // An accelerator presses its button visibly, so the click comes a moment later.
-    QTest::keyClick(window.ui().reportView, Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(ReportWindowControls(window).reportView, Qt::Key_S, Qt::AltModifier);
     QTRY_COMPARE(services->saveDialogs.size(), 1);
-    QTest::keyClick(window.ui().reportView, Qt::Key_P, Qt::AltModifier);
+    QTest::keyClick(ReportWindowControls(window).reportView, Qt::Key_P, Qt::AltModifier);
     QTRY_COMPARE(services->printDialogs, QList<bool>{true}); // everything is selected
     QVERIFY(window.isVisible());
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!window.isVisible());
 }
 
-void TestFrmSave::clicks_data() {
+void TestReportWindow::clicks_data() {
     QTest::addColumn<QString>("target"); // a label, or the credit line in the box
     QTest::addColumn<int>("button");
     QTest::addColumn<QString>("address"); // empty: nothing opens
@@ -362,12 +377,12 @@ void TestFrmSave::clicks_data() {
     QTest::newRow("fullBrandOffer, right") << "fullBrandOffer" << int(Qt::RightButton) << "";
 }
 
-void TestFrmSave::clicks() {
+void TestReportWindow::clicks() {
     QFETCH(QString, target);
     QFETCH(int, button);
     QFETCH(QString, address);
     ReportWindow& window = OpenReport();
-    QTextBrowser* view = window.ui().reportView;
+    QTextBrowser* view = ReportWindowControls(window).reportView;
 
     QWidget* widget = window.findChild<QLabel*>(target);
     QPoint point = widget ? widget->rect().center() : QPoint();
@@ -395,7 +410,7 @@ void TestFrmSave::clicks() {
         QCOMPARE(services->opened.first().owner, &window);
 }
 
-void TestFrmSave::addressesBecomeLinks_data() {
+void TestReportWindow::addressesBecomeLinks_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("links"); // text=target of each link, in order
 
@@ -416,7 +431,7 @@ void TestFrmSave::addressesBecomeLinks_data() {
 }
 
 // Addresses anywhere in the box, present before the hook or added after it.
-void TestFrmSave::addressesBecomeLinks() {
+void TestReportWindow::addressesBecomeLinks() {
     QFETCH(QString, text);
     QFETCH(QStringList, links);
     for (bool before : {true, false}) {
@@ -441,7 +456,7 @@ void TestFrmSave::addressesBecomeLinks() {
     }
 }
 
-void TestFrmSave::hookedOnceOnly() {
+void TestReportWindow::hookedOnceOnly() {
     QTextBrowser view;
     QWidget window;
     ReportLinks hook(*services);
@@ -464,7 +479,7 @@ void TestFrmSave::hookedOnceOnly() {
     QVERIFY(!view.document()->begin().begin().fragment().charFormat().isAnchor());
 }
 
-void TestFrmSave::save_data() {
+void TestReportWindow::save_data() {
     QTest::addColumn<bool>("existing");
     QTest::addColumn<bool>("cancel");
     QTest::newRow("new file") << false << false;
@@ -473,7 +488,7 @@ void TestFrmSave::save_data() {
     QTest::newRow("cancelled, existing file") << true << true;
 }
 
-void TestFrmSave::save() {
+void TestReportWindow::save() {
     QFETCH(bool, existing);
     QFETCH(bool, cancel);
     const QString path = dir->filePath("report.rtf");
@@ -486,11 +501,11 @@ void TestFrmSave::save() {
 
     ReportWindow& window = OpenReport();
     // A selection makes no difference: the whole report is saved.
-    QTextCursor part(window.ui().reportView->document());
+    QTextCursor part(ReportWindowControls(window).reportView->document());
     part.setPosition(60);
     part.setPosition(80, QTextCursor::KeepAnchor);
-    window.ui().reportView->setTextCursor(part);
-    window.save();
+    ReportWindowControls(window).reportView->setTextCursor(part);
+    ReportWindowControls(window).saveButton->click();
 
     QCOMPARE(services->saveDialogs.size(), 1);
     QCOMPARE(services->saveDialogs[0].title, QString("Orvath Zuduze Ridavaviz"));
@@ -517,7 +532,7 @@ void TestFrmSave::save() {
     QVERIFY(written.contains("rich life.}\\par\n"));
 }
 
-void TestFrmSave::saveFails_data() {
+void TestReportWindow::saveFails_data() {
     QTest::addColumn<QString>("name");  // under the test's folder
     QTest::addColumn<QString>("setup"); // what stands in the way
     QTest::addColumn<bool>("oldFile");  // an earlier report there, which must stay as it was
@@ -533,7 +548,7 @@ void TestFrmSave::saveFails_data() {
                                                   << "" << true;
 }
 
-void TestFrmSave::saveFails() {
+void TestReportWindow::saveFails() {
     QFETCH(QString, name);
     QFETCH(QString, setup);
     QFETCH(bool, oldFile);
@@ -553,7 +568,7 @@ void TestFrmSave::saveFails() {
     services->saveFileNames.push_back(path);
 
     ReportWindow& window = OpenReport();
-    window.save();
+    ReportWindowControls(window).saveButton->click();
 
     QCOMPARE(services->messages.size(), 1);
     const test::ShownMessage& message = services->messages.first();
@@ -571,7 +586,7 @@ void TestFrmSave::saveFails() {
 }
 
 // The real save dialog: Qt's own, so that the suffix is added before it asks about replacing.
-void TestFrmSave::saveDialog_data() {
+void TestReportWindow::saveDialog_data() {
     QTest::addColumn<bool>("existing");
     QTest::addColumn<bool>("replace");
     QTest::newRow("new name") << false << false;
@@ -579,7 +594,7 @@ void TestFrmSave::saveDialog_data() {
     QTest::newRow("existing, kept") << true << false;
 }
 
-void TestFrmSave::saveDialog() {
+void TestReportWindow::saveDialog() {
     QFETCH(bool, existing);
     QFETCH(bool, replace);
     const QString path = dir->filePath("report.rtf");
@@ -624,13 +639,13 @@ void TestFrmSave::saveDialog() {
 
 // The real print dialog: no page range, "selection" offered and chosen only when there is one,
 // and printing to a file still there.
-void TestFrmSave::printDialog_data() {
+void TestReportWindow::printDialog_data() {
     QTest::addColumn<bool>("hasSelection");
     QTest::newRow("nothing selected") << false;
     QTest::newRow("text selected") << true;
 }
 
-void TestFrmSave::printDialog() {
+void TestReportWindow::printDialog() {
     QFETCH(bool, hasSelection);
     bool seen = false;
     QTimer::singleShot(0, this, [&] {
@@ -653,7 +668,7 @@ void TestFrmSave::printDialog() {
     QVERIFY(seen);
 }
 
-void TestFrmSave::print_data() {
+void TestReportWindow::print_data() {
     QTest::addColumn<QString>("selected"); // empty: nothing selected
     QTest::addColumn<bool>("pickRange");   // the dialog comes back with pages 2 to 2
     QTest::addColumn<bool>("cancel");
@@ -667,7 +682,7 @@ void TestFrmSave::print_data() {
     QTest::newRow("selection, cancelled") << "Class :Chieftain" << false << true;
 }
 
-void TestFrmSave::print() {
+void TestReportWindow::print() {
     QFETCH(QString, selected);
     QFETCH(bool, pickRange);
     QFETCH(bool, cancel);
@@ -683,13 +698,13 @@ void TestFrmSave::print() {
     };
 
     ReportWindow& window = OpenReport();
-    QTextBrowser* view = window.ui().reportView;
+    QTextBrowser* view = ReportWindowControls(window).reportView;
     if (!selected.isEmpty()) {
         QTextCursor found = view->document()->find(selected);
         QVERIFY(!found.isNull());
         view->setTextCursor(found);
     }
-    window.print();
+    ReportWindowControls(window).printButton->click();
 
     QCOMPARE(services->printDialogs, QList<bool>{!selected.isEmpty()});
     QVERIFY(services->messages.isEmpty());
@@ -705,5 +720,5 @@ void TestFrmSave::print() {
     QCOMPARE(printed.simplified(), expected.simplified());
 }
 
-QTEST_MAIN(TestFrmSave)
+QTEST_MAIN(TestReportWindow)
 #include "tst_reportwindow.moc"

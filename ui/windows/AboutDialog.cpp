@@ -1,7 +1,7 @@
 #include "ui/windows/AboutDialog.h"
 
 #include "ui/AppInfo.h"
-#include "ui/Forms.h"
+#include "ui/services/WindowServices.h"
 #include "ui/site/PromoTexts.h"
 #include "ui/site/WebLinks.h"
 #include "ui/widgets/Clickable.h"
@@ -10,8 +10,8 @@
 
 namespace zuduze {
 
-AboutDialog::AboutDialog(Forms& forms, QWidget* owner)
-    : QDialog(owner), forms_(forms), ui_(new Ui::AboutDialog) {
+AboutDialog::AboutDialog(WindowServices& services, QWidget* owner)
+    : QDialog(owner), ui_(new Ui::AboutDialog) {
     ui_->setupUi(this);
     makeFixedWindow(this);
     // A dialog to the window manager as well: it stays above the window that opened it.
@@ -21,6 +21,7 @@ AboutDialog::AboutDialog(Forms& forms, QWidget* owner)
 
     ui_->programIconPicture->setPixmap(programIcon().pixmap(32, 32));
     ui_->versionCaption->setText(kWindowCaption);
+    ui_->versionCaption->setAccessibleName(kWindowCaption);
     ui_->description->setText(promo::aboutDescription());
     ui_->homePageLink->setText(promo::aboutVisitSite());
     ui_->homePageLink->setAccessibleName(promo::aboutVisitSite());
@@ -30,23 +31,13 @@ AboutDialog::AboutDialog(Forms& forms, QWidget* owner)
         fitLabelToText(label);
 
     connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
-    onClick(ui_->homePageLink, [this] { openHomePage(); });
-    onClick(ui_->fullBrandLink, [this] { openFullBrandPage(); });
+    onClick(ui_->homePageLink, [&services] { openHomePage(services); });
+    onClick(ui_->fullBrandLink, [&services] { openFullBrandPage(services); });
 
     centreOnScreen(this);
     ui_->okButton->setFocus();
 }
 
-AboutDialog::~AboutDialog() {
-    delete ui_;
-}
-
-void AboutDialog::openHomePage() {
-    zuduze::openHomePage(forms_.services());
-}
-
-void AboutDialog::openFullBrandPage() {
-    zuduze::openFullBrandPage(forms_.services());
-}
+AboutDialog::~AboutDialog() { delete ui_; }
 
 } // namespace zuduze

@@ -11,21 +11,16 @@ class AboutDialog;
 
 namespace zuduze {
 
-class Forms;
+class WindowServices;
 
-class AboutDialog : public QDialog {
+class AboutDialog final : public QDialog {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AboutDialog)
 public:
-    AboutDialog(Forms& forms, QWidget* owner);
+    AboutDialog(WindowServices& services, QWidget* owner);
     ~AboutDialog() override;
 
-    Ui::AboutDialog& ui() { return *ui_; }
-
-    void openHomePage();
-    void openFullBrandPage();
-
 private:
-    Forms& forms_;
     Ui::AboutDialog* ui_;
 };
 

@@ -1,7 +1,6 @@
 #include "ui/windows/ExitScreen.h"
 
 #include "ui/AppInfo.h"
-#include "ui/Forms.h"
 #include "ui/services/WindowServices.h"
 #include "ui/site/PromoTexts.h"
 #include "ui/site/WebLinks.h"
@@ -22,7 +21,7 @@ namespace {
 
 // messageEdit reads back with a carriage return and a line feed at each line break, as the
 // request has always carried them; the editor itself holds bare line feeds.
-QString BoxText(QWidget* box) {
+QString boxText(QWidget* box) {
     if (auto* line = qobject_cast<QLineEdit*>(box))
         return line->text();
     if (auto* lines = qobject_cast<QPlainTextEdit*>(box))
@@ -30,7 +29,7 @@ QString BoxText(QWidget* box) {
     return {};
 }
 
-void SetBoxText(QWidget* box, const QString& text) {
+void setBoxText(QWidget* box, const QString& text) {
     if (auto* line = qobject_cast<QLineEdit*>(box))
         line->setText(text);
     else if (auto* lines = qobject_cast<QPlainTextEdit*>(box))
@@ -38,7 +37,7 @@ void SetBoxText(QWidget* box, const QString& text) {
 }
 
 // A check box does not wrap its caption; this breaks it between words to fit `width`.
-QString WrapToWidth(const QString& text, const QFontMetrics& metrics, int width) {
+QString wrapToWidth(const QString& text, const QFontMetrics& metrics, int width) {
     QStringList lines;
     QString line;
     for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -57,8 +56,8 @@ QString WrapToWidth(const QString& text, const QFontMetrics& metrics, int width)
 
 } // namespace
 
-ExitScreen::ExitScreen(Forms& forms, std::function<void()> quitAll)
-    : QWidget(nullptr), forms_(forms), quitAll_(std::move(quitAll)), ui_(new Ui::ExitScreen) {
+ExitScreen::ExitScreen(WindowServices& services)
+    : QWidget(nullptr), services_(services), ui_(new Ui::ExitScreen) {
     ui_->setupUi(this);
     makeFixedWindow(this);
 
@@ -70,27 +69,21 @@ ExitScreen::ExitScreen(Forms& forms, std::function<void()> quitAll)
           static_cast<QWidget*>(ui_->messageEdit)})
         box->installEventFilter(this);
 
-    connect(ui_->exitButton, &QPushButton::clicked, this, &ExitScreen::quit);
+    connect(ui_->exitButton, &QPushButton::clicked, this, &ExitScreen::quitRequested);
     connect(ui_->referButton, &QPushButton::clicked, this, &ExitScreen::referFriend);
     connect(ui_->visitForumCheck, &QCheckBox::toggled, this, &ExitScreen::visitForum);
-    onClick(ui_->productFamilyLink, [this] { openProductFamilyPage(); });
+    onClick(ui_->productFamilyLink, [&services] { openProductFamilyPage(services); });
 
-    load();
-}
-
-ExitScreen::~ExitScreen() {
-    delete ui_;
-}
-
-void ExitScreen::load() {
     setWindowTitle(kExitScreenCaption);
+    setAccessibleName(kExitScreenCaption);
     ui_->versionCaption->setText(kExitScreenCaption);
+    ui_->versionCaption->setAccessibleName(kExitScreenCaption);
 
     setWindowIcon(programIcon());
     ui_->programIconPicture->setPixmap(programIcon().pixmap(32, 32));
 
     const auto messages = promo::supportMessages();
-    const double r = forms_.services().random();
+    const double r = services_.random();
     const auto k = std::clamp(static_cast<int>(r * 4), 0, static_cast<int>(messages.size()) - 1);
     ui_->supportMessage->setText(messages[static_cast<size_t>(k)]);
 
@@ -105,15 +98,15 @@ void ExitScreen::load() {
     const int textWidth = ui_->visitForumCheck->width() -
                           style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, ui_->visitForumCheck) -
                           style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, ui_->visitForumCheck);
-    ui_->visitForumCheck->setText(WrapToWidth(forum, ui_->visitForumCheck->fontMetrics(), textWidth));
+    ui_->visitForumCheck->setText(wrapToWidth(forum, ui_->visitForumCheck->fontMetrics(), textWidth));
     ui_->visitForumCheck->resize(ui_->visitForumCheck->width(),
                         std::max(ui_->visitForumCheck->height(), ui_->visitForumCheck->sizeHint().height()));
 
-    SetBoxText(ui_->senderNameEdit, kNamePlaceholder);
-    SetBoxText(ui_->senderEmailEdit, kEmailPlaceholder);
-    SetBoxText(ui_->messageEdit, kMessagePlaceholder + QStringLiteral("\r\n"));
-    SetBoxText(ui_->friendNameEdit, kFriendNamePlaceholder);
-    SetBoxText(ui_->friendEmailEdit, kFriendEmailPlaceholder);
+    setBoxText(ui_->senderNameEdit, kNamePlaceholder);
+    setBoxText(ui_->senderEmailEdit, kEmailPlaceholder);
+    setBoxText(ui_->messageEdit, kMessagePlaceholder + QStringLiteral("\r\n"));
+    setBoxText(ui_->friendNameEdit, kFriendNamePlaceholder);
+    setBoxText(ui_->friendEmailEdit, kFriendEmailPlaceholder);
 
     fitLabelsToText(ui_->centralwidget);
     fitLabelToText(ui_->versionCaption);
@@ -124,17 +117,11 @@ void ExitScreen::load() {
     ui_->exitButton->setFocus();
 }
 
-void ExitScreen::unload() {
-    quitAll_();
-}
+ExitScreen::~ExitScreen() { delete ui_; }
 
 void ExitScreen::closeEvent(QCloseEvent* event) {
-    unload();
+    emit quitRequested();
     event->accept();
-}
-
-void ExitScreen::quit() {
-    quitAll_();
 }
 
 void ExitScreen::visitForum() {
@@ -142,16 +129,12 @@ void ExitScreen::visitForum() {
     if (!ui_->visitForumCheck->isChecked())
         return;
     ui_->visitForumCheck->setChecked(false);
-    openHomePage(forms_.services());
-}
-
-void ExitScreen::openProductFamilyPage() {
-    zuduze::openProductFamilyPage(forms_.services());
+    openHomePage(services_);
 }
 
 namespace {
 
-QString PlaceholderOf(const Ui::ExitScreen& ui, QWidget* box) {
+QString placeholderOf(const Ui::ExitScreen& ui, QWidget* box) {
     if (box == ui.senderNameEdit)
         return kNamePlaceholder;
     if (box == ui.senderEmailEdit)
@@ -168,19 +151,19 @@ QString PlaceholderOf(const Ui::ExitScreen& ui, QWidget* box) {
 } // namespace
 
 void ExitScreen::clearPlaceholder(QWidget* box) {
-    if (trimBlanks(BoxText(box)) == PlaceholderOf(*ui_, box))
-        SetBoxText(box, QString());
+    if (trimBlanks(boxText(box)) == placeholderOf(*ui_, box))
+        setBoxText(box, QString());
 }
 
 void ExitScreen::restorePlaceholder(QWidget* box) {
-    if (trimBlanks(BoxText(box)).isEmpty())
-        SetBoxText(box, PlaceholderOf(*ui_, box));
+    if (trimBlanks(boxText(box)).isEmpty())
+        setBoxText(box, placeholderOf(*ui_, box));
 }
 
 bool ExitScreen::refuseSpace(QWidget* box, const QString& typed) {
     if (typed != QStringLiteral(" "))
         return false;
-    forms_.services().showMessage(this, QStringLiteral("Email Address Cannot Contain Space"),
+    services_.showMessage(this, QStringLiteral("Email Address Cannot Contain Space"),
                                   MessageIcon::Critical);
     box->setFocus();
     return true;
@@ -213,15 +196,15 @@ bool ExitScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ExitScreen::refuse(const QString& message) {
-    forms_.services().showMessage(this, message, MessageIcon::Critical);
+    services_.showMessage(this, message, MessageIcon::Critical);
 }
 
 void ExitScreen::referFriend() {
-    referral_.senderName = trimBlanks(BoxText(ui_->senderNameEdit));
-    referral_.senderEmail = trimBlanks(BoxText(ui_->senderEmailEdit));
-    referral_.message = trimBlanks(BoxText(ui_->messageEdit));
-    referral_.friendName = trimBlanks(BoxText(ui_->friendNameEdit));
-    referral_.friendEmail = trimBlanks(BoxText(ui_->friendEmailEdit));
+    referral_.senderName = trimBlanks(boxText(ui_->senderNameEdit));
+    referral_.senderEmail = trimBlanks(boxText(ui_->senderEmailEdit));
+    referral_.message = trimBlanks(boxText(ui_->messageEdit));
+    referral_.friendName = trimBlanks(boxText(ui_->friendNameEdit));
+    referral_.friendEmail = trimBlanks(boxText(ui_->friendEmailEdit));
 
     const QString& email = referral_.senderEmail;
     const QString& friendEmail = referral_.friendEmail;
@@ -234,7 +217,7 @@ void ExitScreen::referFriend() {
         refuse(QStringLiteral("Please Enter Proper Email Address"));
         return;
     }
-    sendReferral(referral_, forms_.services(), this);
+    sendReferral(referral_, services_, this);
 }
 
 } // namespace zuduze

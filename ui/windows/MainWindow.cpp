@@ -3,14 +3,13 @@
 #include "core/BirthDetails.h"
 #include "core/SignCatalogue.h"
 #include "core/TreeCalendar.h"
-#include "ui/Forms.h"
+#include "ui/AppInfo.h"
 #include "ui/services/WindowServices.h"
 #include "ui/site/PromoTexts.h"
 #include "ui/site/WebLinks.h"
 #include "ui/widgets/Clickable.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/NameKeyFilter.h"
-#include "ui/windows/SignWindow.h"
 #include "ui_MainWindow.h"
 
 #include <QCloseEvent>
@@ -18,8 +17,10 @@
 
 namespace zuduze {
 
-MainWindow::MainWindow(Forms& forms) : QMainWindow(nullptr), forms_(forms), ui_(new Ui::MainWindow) {
+MainWindow::MainWindow(WindowServices& services)
+    : QMainWindow(nullptr), services_(services), ui_(new Ui::MainWindow) {
     ui_->setupUi(this);
+    setWindowTitle(kWindowCaption);
     setWindowIcon(programIcon());
     ui_->centralwidget->setFixedSize(414, 250);
     makeFixedWindow(this);
@@ -31,29 +32,21 @@ MainWindow::MainWindow(Forms& forms) : QMainWindow(nullptr), forms_(forms), ui_(
 
     auto* keyFilter = new NameKeyFilter(
         [this](QLineEdit*) {
-            forms_.services().showMessage(this, QString::fromUtf8(kOnlyAlphabetMessage),
-                                          MessageIcon::Information);
+            services_.showMessage(this, QString::fromUtf8(kOnlyAlphabetMessage),
+                                  MessageIcon::Information);
         },
         this);
     for (QLineEdit* box : {ui_->firstNameEdit, ui_->middleNameEdit, ui_->lastNameEdit})
         keyFilter->watch(box);
 
-    WindowServices& services = forms_.services();
     connect(ui_->signButton, &QPushButton::clicked, this, &MainWindow::requestSign);
     connect(ui_->requestSignAction, &QAction::triggered, this, &MainWindow::requestSign);
     connect(ui_->exitAction, &QAction::triggered, this, &QWidget::close);
-    connect(ui_->aboutAction, &QAction::triggered, this, [this] { forms_.showAbout(this); });
-    connectWebLinks(services, {ui_->onlineHelpAction, ui_->visitUsAction, ui_->updateAction, ui_->donateAction,
-                               ui_->makeMoneyAction, ui_->forumBanner, ui_->coBrandOffer});
+    connect(ui_->aboutAction, &QAction::triggered, this, &MainWindow::aboutRequested);
+    connectWebLinks(services, {ui_->onlineHelpAction, ui_->visitUsAction, ui_->updateAction,
+                               ui_->donateAction, ui_->makeMoneyAction, ui_->forumBanner,
+                               ui_->coBrandOffer});
     onClick(ui_->fullBrandOffer, [&services] { openFullBrandPage(services); });
-
-    load();
-}
-
-MainWindow::~MainWindow() { delete ui_; }
-
-void MainWindow::load() {
-    forms_.runUpdateReminder();
 
     for (int day = 1; day <= 31; ++day)
         ui_->dayList->addItem(QString::number(day));
@@ -69,6 +62,8 @@ void MainWindow::load() {
     centreOnScreen(this);
     ui_->firstNameEdit->setFocus();
 }
+
+MainWindow::~MainWindow() { delete ui_; }
 
 BirthDetails MainWindow::readBirthDetails() const {
     BirthDetails details;
@@ -87,7 +82,7 @@ void MainWindow::requestSign() {
         const MessageIcon icon = failure->kind == MessageKind::Information
                                      ? MessageIcon::Information
                                      : MessageIcon::None;
-        forms_.services().showMessage(this, QString::fromStdString(failure->message), icon);
+        services_.showMessage(this, QString::fromStdString(failure->message), icon);
         if (failure->focus == FocusTarget::FirstName)
             ui_->firstNameEdit->setFocus();
         else if (failure->focus == FocusTarget::LastName)
@@ -97,21 +92,11 @@ void MainWindow::requestSign() {
     const auto sign = signForDate(details.monthIndex, details.dayIndex);
     if (!sign) // the check lets through only days that have a sign
         return;
-    showSign(signCatalogue[*sign]);
-}
-
-void MainWindow::showSign(const SignRecord& record) {
-    SignWindow& display = forms_.signWindow();
-    display.setTitle(record.title);
-    display.setPicture(record.pictureIndex);
-    display.showValues(record);
-    display.showCentredFirstTime();
-    hide();
-    forms_.hideExitScreen();
+    emit signRequested(signCatalogue[*sign]);
 }
 
 void MainWindow::pickBrandOffer() {
-    const double r = forms_.services().random();
+    const double r = services_.random();
     // Half-way values go to the even neighbour, as the default rounding mode does.
     const int n = static_cast<int>(std::nearbyint(6.0 * r + 1.0));
     if (n % 2 == 1 && n != 7)
@@ -121,7 +106,7 @@ void MainWindow::pickBrandOffer() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    forms_.showExitScreen();
+    emit closed();
     event->accept();
 }
 

@@ -1,5 +1,6 @@
 // The main window: the user types a name, picks a date of birth and asks for the sign. A request
-// runs the core's check and calendar, fills the sign window and swaps the two windows.
+// runs the core's check and calendar; a refused entry is answered with a message here, a good one
+// is announced with its sign's record for the application to show in the sign window.
 #pragma once
 
 #include <QMainWindow>
@@ -10,32 +11,35 @@ class MainWindow;
 
 namespace zuduze {
 
-class Forms;
+class WindowServices;
 struct BirthDetails;
 struct SignRecord;
 
-class MainWindow : public QMainWindow {
+class MainWindow final : public QMainWindow {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainWindow)
 public:
-    explicit MainWindow(Forms& forms);
+    explicit MainWindow(WindowServices& services);
     ~MainWindow() override;
 
-    Ui::MainWindow& ui() { return *ui_; }
-
-    BirthDetails readBirthDetails() const;
-
-    void requestSign();
-    // Brings one of the two overlapping brand labels to the front for this run.
+    // Brings one of the two overlapping brand offers to the front for this run.
     void pickBrandOffer();
+
+signals:
+    // The entry passed the check; `record` is the sign of the day entered.
+    void signRequested(const zuduze::SignRecord& record);
+    void aboutRequested();
+    // The user closed the window.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void load();
-    void showSign(const SignRecord& record);
+    BirthDetails readBirthDetails() const;
+    void requestSign();
 
-    Forms& forms_;
+    WindowServices& services_;
     Ui::MainWindow* ui_;
 };
 

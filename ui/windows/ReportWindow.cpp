@@ -1,28 +1,23 @@
 #include "ui/windows/ReportWindow.h"
 
 #include "ui/AppInfo.h"
-#include "ui/Forms.h"
+#include "ui/report/ReportDocument.h"
 #include "ui/report/RtfWriter.h"
 #include "ui/services/WindowServices.h"
 #include "ui/site/PromoTexts.h"
 #include "ui/site/WebLinks.h"
 #include "ui/widgets/Clickable.h"
 #include "ui/widgets/Look.h"
-#include "ui/windows/SignWindow.h"
 #include "ui_ReportWindow.h"
-#include "ui_SignWindow.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QDir>
-#include <QPainter>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTextCursor>
-#include <QTextDocumentFragment>
 #include <algorithm>
-#include <memory>
 
 namespace zuduze {
+
 namespace {
 
 // A one-line label sized to its text, kept centred where its box was centred.
@@ -32,36 +27,12 @@ void fitCentred(QLabel* label) {
     label->move(std::max(0, centre - label->width() / 2), label->y());
 }
 
-// Lays `document` out on the printer's pages within margins of 2 cm and prints it page by page.
-// QTextDocument::print would add page numbers: the report has no footer of its own.
-void printDocument(const QTextDocument& document, QPrinter& printer) {
-    std::unique_ptr<QTextDocument> copy(document.clone());
-    copy->documentLayout()->setPaintDevice(&printer);
-    // The margins go round the page, not into the layout, which would scale them once more.
-    copy->setDocumentMargin(0);
-    const QPointF margin(2 / 2.54 * printer.logicalDpiX(), 2 / 2.54 * printer.logicalDpiY());
-    const QSizeF page(printer.width() - 2 * margin.x(), printer.height() - 2 * margin.y());
-    copy->setPageSize(page);
-
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return;
-    for (int index = 0; index < copy->pageCount(); ++index) {
-        if (index > 0 && !printer.newPage())
-            return;
-        const QRectF view(QPointF(0, index * page.height()), page);
-        painter.save();
-        painter.translate(margin - view.topLeft());
-        copy->drawContents(&painter, view);
-        painter.restore();
-    }
-}
-
 } // namespace
 
-ReportWindow::ReportWindow(Forms& forms, QWidget* owner)
-    : QDialog(owner), forms_(forms), ui_(new Ui::ReportWindow), links_(forms.services()) {
+ReportWindow::ReportWindow(const SignRecord& sign, WindowServices& services, QWidget* owner)
+    : QDialog(owner), services_(services), ui_(new Ui::ReportWindow), links_(services) {
     ui_->setupUi(this);
+    setWindowTitle(kWindowCaption);
     setWindowIcon(programIcon());
     makeFixedWindow(this);
     setWindowFlag(Qt::Dialog); // a dialog of the sign window, not a window of its own
@@ -73,73 +44,29 @@ ReportWindow::ReportWindow(Forms& forms, QWidget* owner)
     fitCentred(ui_->visitSiteLink);
     fitLabelToText(ui_->fullBrandOffer, LabelFit::Grow);
 
-    WindowServices& services = forms_.services();
     connect(ui_->saveButton, &QPushButton::clicked, this, &ReportWindow::save);
     connect(ui_->printButton, &QPushButton::clicked, this, &ReportWindow::print);
     onClick(ui_->forumSlogan, [&services] { openHomePage(services); });
     onClick(ui_->visitSiteLink, [&services] { openHomePage(services); });
     onClick(ui_->fullBrandOffer, [&services] { openFullBrandPage(services); });
 
-    load();
+    links_.hook(*ui_->reportView, *this);
+    composeReport(*ui_->reportView->document(), sign);
+    // The box's own caret was carried along to the end; the report opens at its top.
+    ui_->reportView->moveCursor(QTextCursor::Start);
+
     centreOnScreen(this);
 }
 
 ReportWindow::~ReportWindow() { delete ui_; }
 
 void ReportWindow::done(int result) {
-    unload();
+    links_.unhook();
     QDialog::done(result);
 }
 
-void ReportWindow::load() {
-    links_.hook(*ui_->reportView, *this);
-
-    QTextCharFormat heading;
-    heading.setFontWeight(QFont::Bold);
-    heading.setForeground(QColor(128, 0, 0));
-    QTextCharFormat value;
-    value.setFontWeight(QFont::Normal);
-    value.setForeground(QColor(0, 0, 0));
-
-    const Ui::SignWindow& sign = forms_.signWindow().ui();
-    const std::pair<const char*, QString> entries[] = {
-        {"The Rulling Planet:", sign.rulingPlanetValue->text()},
-        {"The Rulling Deity:", sign.rulingDeityValue->text()},
-        {"The Rulling Animal: ", sign.rulingAnimalValue->text()},
-        {"Ogham Term:", sign.oghamTermValue->text()},
-        {"Lucky Color :", sign.luckyColorValue->text()},
-        {"Lucky Month :", sign.luckyMonthValue->text()},
-        {"Lucky Letter :", sign.luckyLetterValue->text()},
-        {"Lucky Gemstone :", sign.luckyGemstoneValue->text()},
-        {"Lucky Flower :", sign.luckyFlowerValue->text()},
-        {"Class :", sign.classValue->text()},
-        {"Polarity :", sign.polarityValue->text()},
-        {"Some Famous People born under this Sign :", sign.famousPeopleValue->text()},
-        {"Characteristics :-", sign.characteristicsView->toPlainText()},
-    };
-
-    // "\r\n" is one line break: insertText starts a new paragraph for it.
-    const QString credit =
-        QStringLiteral("Report Generated By ") + makerEndpoint() + QStringLiteral("\r\n\r\n");
-    QTextCursor cursor(ui_->reportView->document());
-    cursor.insertText(credit, QTextCharFormat());
-    for (const auto& [title, text] : entries) {
-        cursor.insertText(QLatin1String(title), heading);
-        cursor.insertText(text + QStringLiteral("\r\n\r\n"), value);
-    }
-    cursor.insertText(credit, value);
-
-    // The box's own caret was carried along to the end; the report opens at its top.
-    ui_->reportView->moveCursor(QTextCursor::Start);
-}
-
-void ReportWindow::unload() {
-    links_.unhook();
-}
-
 void ReportWindow::save() {
-    WindowServices& services = forms_.services();
-    const QString path = services.askSaveFileName(
+    const QString path = services_.askSaveFileName(
         this, {kAppTitle, QStringLiteral("Rich Text Format (*.rtf)"), QStringLiteral("rtf")});
     if (path.isEmpty())
         return;
@@ -152,29 +79,18 @@ void ReportWindow::save() {
         if (file.commit())
             return;
     }
-    services.showMessage(this,
-                         QStringLiteral("The report could not be saved as \"%1\".\r\n\r\n%2")
-                             .arg(QDir::toNativeSeparators(path), file.errorString()),
-                         MessageIcon::Critical);
+    services_.showMessage(this,
+                          QStringLiteral("The report could not be saved as \"%1\".\r\n\r\n%2")
+                              .arg(QDir::toNativeSeparators(path), file.errorString()),
+                          MessageIcon::Critical);
 }
 
 void ReportWindow::print() {
     const QTextCursor selection = ui_->reportView->textCursor();
     QPrinter printer(QPrinter::HighResolution);
-    if (!forms_.services().askPrinter(this, printer, selection.hasSelection()))
+    if (!services_.askPrinter(this, printer, selection.hasSelection()))
         return;
-
-    // The selection in the box alone decides what is printed, never a range from the dialog.
-    printer.setPrintRange(QPrinter::AllPages);
-    printer.setPageRanges({});
-    if (selection.hasSelection()) {
-        QTextDocument part;
-        part.setDefaultFont(ui_->reportView->document()->defaultFont());
-        QTextCursor(&part).insertFragment(selection.selection());
-        printDocument(part, printer);
-    } else {
-        printDocument(*ui_->reportView->document(), printer);
-    }
+    printReport(*ui_->reportView->document(), selection, printer);
 }
 
 } // namespace zuduze

@@ -1,10 +1,10 @@
-// The report window: the sign that the sign window shows, as formatted rich text that the user
-// can save as a Rich Text Format file, print, or follow the web address in.
+// The report window: the sign the sign window shows, as formatted rich text that the user can
+// save as a Rich Text Format file, print, or follow the web address in.
 //
-// Flow: loading reads the sign window's value labels and characteristics text back (never the
-// catalogue) and composes the report into reportView, with the link hook on; Save writes reportView through
-// RtfWriter, Print lays it out on the printer the services' print dialog returns. The window is
-// modal, made afresh for each opening and destroyed when closed.
+// Flow: the window composes the report of the sign it is given into its view (ReportDocument)
+// and hooks the links in it; Save writes the view's document through RtfWriter, Print lays it
+// out on the printer the services' print dialog returns. The window is modal, made afresh for
+// each opening and destroyed when closed.
 #pragma once
 
 #include "ui/report/ReportLinks.h"
@@ -17,27 +17,24 @@ class ReportWindow;
 
 namespace zuduze {
 
-class Forms;
+class WindowServices;
+struct SignRecord;
 
-class ReportWindow : public QDialog {
+class ReportWindow final : public QDialog {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ReportWindow)
 public:
-    ReportWindow(Forms& forms, QWidget* owner);
+    ReportWindow(const SignRecord& sign, WindowServices& services, QWidget* owner);
     ~ReportWindow() override;
-
-    Ui::ReportWindow& ui() { return *ui_; }
-
-    void save();
-    void print();
 
     // Every way of closing passes here.
     void done(int result) override;
 
 private:
-    void load();
-    void unload();
+    void save();
+    void print();
 
-    Forms& forms_;
+    WindowServices& services_;
     Ui::ReportWindow* ui_;
     ReportLinks links_;
 };

@@ -1,27 +1,33 @@
 #include "ui/windows/SignWindow.h"
 
-#include "core/SignCatalogue.h"
-#include "ui/Forms.h"
+#include "ui/AppInfo.h"
 #include "ui/site/PromoTexts.h"
 #include "ui/site/WebLinks.h"
 #include "ui/widgets/Look.h"
-#include "ui/windows/MainWindow.h"
 #include "ui_SignWindow.h"
 
 #include <QCloseEvent>
 #include <array>
+#include <string_view>
 
 namespace zuduze {
 
 namespace {
 
-QString FromView(std::string_view text) {
+QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A screen reader announces a value together with what it is: "Lucky Color: White".
+void showValue(QLabel* label, const QString& value) {
+    label->setText(value);
+    label->setAccessibleName(label->accessibleDescription() + QStringLiteral(": ") + value);
+    fitLabelToText(label);
 }
 
 } // namespace
 
-QString PicturePath(int pictureIndex) {
+QString picturePath(int pictureIndex) {
     static constexpr std::array<const char*, kPictureCount> kNames{
         "alder", "ash", "birch", "hawthorn", "hazel", "holly", "ivy",
         "oak",   "reed", "rowan", "vine", "willow", "elder"};
@@ -30,8 +36,9 @@ QString PicturePath(int pictureIndex) {
     return QStringLiteral(":/trees/%1.jpg").arg(QLatin1String(kNames[pictureIndex - 1]));
 }
 
-SignWindow::SignWindow(Forms& forms) : QMainWindow(nullptr), forms_(forms), ui_(new Ui::SignWindow) {
+SignWindow::SignWindow(WindowServices& services) : QMainWindow(nullptr), ui_(new Ui::SignWindow) {
     ui_->setupUi(this);
+    setWindowTitle(kWindowCaption);
     setWindowIcon(programIcon());
     ui_->centralwidget->setFixedSize(746, 521);
     makeFixedWindow(this);
@@ -40,45 +47,39 @@ SignWindow::SignWindow(Forms& forms) : QMainWindow(nullptr), forms_(forms), ui_(
     ui_->coBrandOffer->setText(promo::coBrandOffer());
     fitLabelsToText(ui_->centralwidget);
 
-    WindowServices& services = forms_.services();
-    connect(ui_->printButton, &QPushButton::clicked, this, &SignWindow::openReport);
-    connect(ui_->printAction, &QAction::triggered, this, &SignWindow::openReport);
+    connect(ui_->printButton, &QPushButton::clicked, this, &SignWindow::reportRequested);
+    connect(ui_->printAction, &QAction::triggered, this, &SignWindow::reportRequested);
     connect(ui_->backButton, &QPushButton::clicked, this, &SignWindow::goBack);
     connect(ui_->backAction, &QAction::triggered, this, &SignWindow::goBack);
     connect(ui_->exitAction, &QAction::triggered, this, &QWidget::close);
-    connect(ui_->aboutAction, &QAction::triggered, this, [this] { forms_.showAbout(this); });
-    connectWebLinks(services, {ui_->onlineHelpAction, ui_->visitUsAction, ui_->updateAction, ui_->donateAction,
-                               ui_->makeMoneyAction, ui_->forumBanner, ui_->coBrandOffer});
+    connect(ui_->aboutAction, &QAction::triggered, this, &SignWindow::aboutRequested);
+    connectWebLinks(services, {ui_->onlineHelpAction, ui_->visitUsAction, ui_->updateAction,
+                               ui_->donateAction, ui_->makeMoneyAction, ui_->forumBanner,
+                               ui_->coBrandOffer});
 }
 
 SignWindow::~SignWindow() { delete ui_; }
 
-// A screen reader announces a value together with what it is: "Lucky Color: White".
-static void ShowValue(QLabel* label, const QString& value) {
-    label->setText(value);
-    label->setAccessibleName(label->accessibleDescription() + QStringLiteral(": ") + value);
-    fitLabelToText(label);
-}
-
-void SignWindow::setTitle(std::string_view title) { ShowValue(ui_->signTitle, FromView(title)); }
-
-void SignWindow::setPicture(int pictureIndex) {
-    ui_->treePicture->setPixmap(QPixmap(PicturePath(pictureIndex)));
-}
-
-void SignWindow::showValues(const SignRecord& record) {
+void SignWindow::setSign(const SignRecord& record) {
+    sign_ = record;
+    showValue(ui_->signTitle, fromView(record.title));
+    setPicture(record.pictureIndex);
     const std::pair<QLabel*, std::string_view> values[] = {
         {ui_->rulingPlanetValue, record.rulingPlanet},   {ui_->rulingDeityValue, record.rulingDeity},
         {ui_->rulingAnimalValue, record.rulingAnimal},   {ui_->oghamTermValue, record.oghamTerm},
-        {ui_->luckyColorValue, record.luckyColor},        {ui_->luckyMonthValue, record.luckyMonth},
-        {ui_->luckyLetterValue, record.luckyLetter},      {ui_->luckyGemstoneValue, record.luckyGemstone},
-        {ui_->luckyFlowerValue, record.luckyFlower},      {ui_->classValue, record.treeClass},
-        {ui_->polarityValue, record.polarity},            {ui_->famousPeopleValue, record.famousPeople},
+        {ui_->luckyColorValue, record.luckyColor},       {ui_->luckyMonthValue, record.luckyMonth},
+        {ui_->luckyLetterValue, record.luckyLetter},     {ui_->luckyGemstoneValue, record.luckyGemstone},
+        {ui_->luckyFlowerValue, record.luckyFlower},     {ui_->classValue, record.treeClass},
+        {ui_->polarityValue, record.polarity},           {ui_->famousPeopleValue, record.famousPeople},
     };
     for (const auto& [label, value] : values)
-        ShowValue(label, FromView(value));
-    ui_->characteristicsView->setPlainText(FromView(record.characteristics));
+        showValue(label, fromView(value));
+    ui_->characteristicsView->setPlainText(fromView(record.characteristics));
     ui_->treePicture->setAccessibleDescription(ui_->signTitle->text());
+}
+
+void SignWindow::setPicture(int pictureIndex) {
+    ui_->treePicture->setPixmap(QPixmap(picturePath(pictureIndex)));
 }
 
 void SignWindow::showCentredFirstTime() {
@@ -91,19 +92,13 @@ void SignWindow::showCentredFirstTime() {
     activateWindow();
 }
 
-void SignWindow::openReport() { forms_.showReport(this); }
-
 void SignWindow::goBack() {
     hide();
-    forms_.hideExitScreen();
-    MainWindow& main = forms_.mainWindow();
-    main.show();
-    main.raise();
-    main.activateWindow();
+    emit backRequested();
 }
 
 void SignWindow::closeEvent(QCloseEvent* event) {
-    forms_.showExitScreen();
+    emit closed();
     event->accept();
 }
 

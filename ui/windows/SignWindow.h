@@ -1,9 +1,12 @@
-// The sign window: one tree sign's title, picture and thirteen attributes. The main window
-// writes into it; the report window reads its controls back, so their names are an interface.
+// The sign window: one tree sign's title, picture and thirteen attributes. The application fills
+// it with setSign() and shows it; what it shows can be read back as the sign's record, from
+// which the report is composed. Print, Back, Help > About and the close box are announced as
+// signals for the application to carry out.
 #pragma once
 
+#include "core/SignCatalogue.h"
+
 #include <QMainWindow>
-#include <string_view>
 
 namespace Ui {
 class SignWindow;
@@ -11,39 +14,46 @@ class SignWindow;
 
 namespace zuduze {
 
-class Forms;
-struct SignRecord;
+class WindowServices;
 
-class SignWindow : public QMainWindow {
+class SignWindow final : public QMainWindow {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SignWindow)
 public:
-    explicit SignWindow(Forms& forms);
+    explicit SignWindow(WindowServices& services);
     ~SignWindow() override;
 
-    Ui::SignWindow& ui() { return *ui_; }
+    // Shows `record`'s title, picture and attributes; the window's visibility is left alone.
+    void setSign(const SignRecord& record);
+    // The record shown now; all values empty before the first setSign().
+    const SignRecord& sign() const { return sign_; }
 
-    void setTitle(std::string_view title);
-    // `pictureIndex` counts from 1 in the picture list's order.
-    void setPicture(int pictureIndex);
-    // Writes the thirteen display values, leaving title and picture alone.
-    void showValues(const SignRecord& record);
     // Shows the window, centred on the screen the first time.
     void showCentredFirstTime();
 
-    void openReport();
-    void goBack();
+signals:
+    void reportRequested();
+    // The window has hidden itself; the main window is wanted back.
+    void backRequested();
+    void aboutRequested();
+    // The user closed the window.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    Forms& forms_;
+    void setPicture(int pictureIndex);
+    void goBack();
+
     Ui::SignWindow* ui_;
+    SignRecord sign_{};
     bool shownBefore_ = false;
 };
 
 // The picture list, in its order: alphabetical with Elder last.
 inline constexpr int kPictureCount = 13;
-QString PicturePath(int pictureIndex);
+// `pictureIndex` counts from 1 in the picture list's order.
+QString picturePath(int pictureIndex);
 
 } // namespace zuduze
