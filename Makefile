@@ -3,8 +3,9 @@ BUILD := build
 SANITIZE_BUILD := build-sanitize
 RELEASE_BUILD := build-release
 BENCH_BUILD := build-bench
-# make look: where the screenshots go, and the earlier ones to compare them with (none: no
-# comparison).
+# make look: the program it shoots, where the screenshots go, and the earlier ones to compare
+# them with (none: no comparison).
+LOOK_PROGRAM := $(BUILD)/shell/zuduze-ridavaviz
 LOOK_AFTER := $(BUILD)/look/after
 LOOK_DIFF := $(BUILD)/look/diff
 LOOK_BEFORE :=
@@ -55,7 +56,7 @@ bench: deps
 # A screenshot of every window of the default build; with LOOK_BEFORE=DIR, a pixel-by-pixel
 # comparison with the screenshots in DIR, failing on any difference (scripts/look).
 look: build
-	scripts/look shoot $(BUILD)/shell/zuduze-ridavaviz $(LOOK_AFTER)
+	scripts/look shoot $(LOOK_PROGRAM) $(LOOK_AFTER)
 ifneq ($(LOOK_BEFORE),)
 	scripts/look compare $(LOOK_BEFORE) $(LOOK_AFTER) $(LOOK_DIFF)
 endif
