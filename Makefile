@@ -3,8 +3,14 @@ BUILD := build
 SANITIZE_BUILD := build-sanitize
 RELEASE_BUILD := build-release
 BENCH_BUILD := build-bench
+# make look: the program it shoots, where the screenshots go, and the earlier ones to compare
+# them with (none: no comparison).
+LOOK_PROGRAM := $(BUILD)/app/zuduze-ridavaviz
+LOOK_AFTER := $(BUILD)/look/after
+LOOK_DIFF := $(BUILD)/look/diff
+LOOK_BEFORE :=
 
-.PHONY: all build run test test-sanitize package test-package bench deps clean
+.PHONY: all build run test test-sanitize package test-package bench look deps clean
 
 all: build
 
@@ -46,6 +52,14 @@ bench: deps
 	@cmake --preset release -B $(BENCH_BUILD) -DZUDUZE_BUILD_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_BUILD) --target zuduze-ridavaviz-bench baseline-bench inprocess-bench
 	@bench/run $(BENCH_BUILD)
+
+# A screenshot of every window of the default build; with LOOK_BEFORE=DIR, a pixel-by-pixel
+# comparison with the screenshots in DIR, failing on any difference (scripts/look).
+look: build
+	scripts/look shoot $(LOOK_PROGRAM) $(LOOK_AFTER)
+ifneq ($(LOOK_BEFORE),)
+	scripts/look compare $(LOOK_BEFORE) $(LOOK_AFTER) $(LOOK_DIFF)
+endif
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(BENCH_BUILD)

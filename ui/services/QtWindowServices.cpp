@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QtGlobal>
 
 namespace zuduze {
 
@@ -71,7 +72,14 @@ bool QtWindowServices::saveSetting(const QString& section, const QString& entry,
 
 QDate QtWindowServices::today() { return QDate::currentDate(); }
 
-double QtWindowServices::random() { return random_.generateDouble(); }
+double QtWindowServices::random() {
+    // A fixed draw makes runs repeatable, so that screenshots of two builds can be compared.
+    bool set = false;
+    const double fixed = qEnvironmentVariable("ZUDUZE_RANDOM").toDouble(&set);
+    if (set && fixed >= 0.0 && fixed < 1.0)
+        return fixed;
+    return random_.generateDouble();
+}
 
 void QtWindowServices::openAddress(const QUrl& address, QWidget*) {
     QDesktopServices::openUrl(address);
