@@ -2,6 +2,7 @@
 #include "app/Application.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/FileSystemFaults.h"
 #include "ui/report/ReportDocument.h"
 #include "tests/support/LayoutChecks.h"
 #include "ui/report/ReportLinks.h"
@@ -122,6 +123,8 @@ private slots:
     void save();
     void saveFails_data();
     void saveFails();
+    void saveOnFullDisk_data();
+    void saveOnFullDisk();
     void saveDialog_data();
     void saveDialog();
     void printDialog_data();
@@ -137,18 +140,21 @@ private:
     std::unique_ptr<Application> app;
     std::unique_ptr<ReportWindow> report;
     std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<test::PrivateMounts> mounts;
 };
 
 void TestReportWindow::init() {
     services = std::make_unique<FakeServices>();
     app = std::make_unique<Application>(*services);
     dir = std::make_unique<QTemporaryDir>();
+    mounts = std::make_unique<test::PrivateMounts>();
 }
 
 void TestReportWindow::cleanup() {
     report.reset();
     app.reset();
     services.reset();
+    mounts.reset();
     if (dir) // a folder a test made read-only must be removable again
         QFile::setPermissions(dir->filePath("locked"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -583,6 +589,59 @@ void TestReportWindow::saveFails() {
         QCOMPARE(ReadAll(path), old);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden).size(),
              oldFile && setup.isEmpty() ? 1 : 0);
+}
+
+// A full disk shows only when the buffered report is flushed: the old report stays byte for byte,
+// a new name leaves no empty file behind, and the message says why. On a real full file system
+// where the test may mount one, and under a file size limit, whose writes fail the same way, for
+// every user.
+void TestReportWindow::saveOnFullDisk_data() {
+    QTest::addColumn<bool>("mounted"); // else the file size limit
+    QTest::addColumn<bool>("oldFile");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("full file system, over a report") << true << true << "No space left on device";
+    QTest::newRow("full file system, new name") << true << false << "No space left on device";
+    QTest::newRow("file size limit, over a report") << false << true << "File too large";
+    QTest::newRow("file size limit, new name") << false << false << "File too large";
+}
+
+void TestReportWindow::saveOnFullDisk() {
+    QFETCH(bool, mounted);
+    QFETCH(bool, oldFile);
+    QFETCH(QString, reason);
+    const QString folder = dir->filePath("disk");
+    QVERIFY(QDir(dir->path()).mkdir("disk"));
+    if (mounted && !mounts->mountSmall(folder, 64))
+        QSKIP(qPrintable(mounts->why() + "; the file size limit rows stand in for it"));
+    const QString path = folder + "/report.rtf";
+    const QByteArray old = "{\\rtf1 an earlier report}";
+    if (oldFile)
+        QVERIFY(WriteAll(path, old));
+    if (mounted)
+        QVERIFY(test::fillUp(folder));
+    services->saveFileNames.push_back(path);
+
+    ReportWindow& window = OpenReport();
+    {
+        std::unique_ptr<test::FileSizeLimit> limit;
+        if (!mounted) {
+            limit = std::make_unique<test::FileSizeLimit>(1024); // less than the report
+            QVERIFY(limit->isSet());
+        }
+        ReportWindowControls(window).saveButton->click();
+    }
+
+    QCOMPARE(services->messageTexts(),
+             QStringList{"The report could not be saved as \"" + QDir::toNativeSeparators(path) +
+                         "\".\r\n\r\n" + reason});
+    QCOMPARE(services->messages.first().icon, MessageIcon::Critical);
+    QVERIFY(window.isVisible());
+    QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll("filler");
+    QCOMPARE(left, oldFile ? QStringList{"report.rtf"} : QStringList{});
+    if (oldFile)
+        QCOMPARE(ReadAll(path), old);
 }
 
 // The real save dialog: Qt's own, so that the suffix is added before it asks about replacing.

@@ -27,6 +27,17 @@ void fitCentred(QLabel* label) {
     label->move(std::max(0, centre - label->width() / 2), label->y());
 }
 
+// A write can stop short (the disk filled up); the next one then says why.
+bool writeAll(QIODevice& device, const QByteArray& data) {
+    for (qsizetype done = 0; done < data.size();) {
+        const qint64 written = device.write(data.constData() + done, data.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
 } // namespace
 
 ReportWindow::ReportWindow(const SignRecord& sign, WindowServices& services, QWidget* owner)
@@ -72,16 +83,20 @@ void ReportWindow::save() {
         return;
 
     // Written to a temporary file that replaces the old one only once complete, so a failed save
-    // leaves the old file as it was.
+    // leaves the old file as it was. Unbuffered: commit() renames even when its own flush fails
+    // (a full disk), so every byte must be known written before it.
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(rtfFromDocument(*ui_->reportView->document()));
-        if (file.commit())
-            return;
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+        writeAll(file, rtfFromDocument(*ui_->reportView->document())) && file.commit())
+        return;
+    const QString reason = file.errorString();
+    if (file.isOpen()) { // the temporary file goes before the message is up
+        file.cancelWriting();
+        file.commit();
     }
     services_.showMessage(this,
                           QStringLiteral("The report could not be saved as \"%1\".\r\n\r\n%2")
-                              .arg(QDir::toNativeSeparators(path), file.errorString()),
+                              .arg(QDir::toNativeSeparators(path), reason),
                           MessageIcon::Critical);
 }
 
