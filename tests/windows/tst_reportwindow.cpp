@@ -568,8 +568,12 @@ void TestReportWindow::saveFails() {
         QVERIFY(WriteAll(path, old));
     if (setup == "locked") {
         QVERIFY(QFile::setPermissions(dir->filePath("locked"), QFile::ReadOwner | QFile::ExeOwner));
-        if (QFile probe(dir->filePath("locked/probe")); probe.open(QIODevice::WriteOnly))
-            QSKIP("this user may write into any folder");
+        // Root writes into any folder whatever its permissions, but not into a read-only mount.
+        if (QFile probe(dir->filePath("locked/probe")); probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            if (!mounts->makeReadOnly(dir->filePath("locked")))
+                QSKIP(qPrintable("this user may write into any folder, and " + mounts->why()));
+        }
     }
     services->saveFileNames.push_back(path);
 
