@@ -131,6 +131,8 @@ private slots:
     void printDialog();
     void print_data();
     void print();
+    void printToFileFails_data();
+    void printToFileFails();
 
 private:
     ReportWindow& OpenReport(TreeSign sign = TreeSign::Oak);
@@ -775,12 +777,72 @@ void TestReportWindow::print() {
         QVERIFY(!QFile::exists(pdf));
         return;
     }
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
     QString failure;
     const QString printed = PdfText(pdf, &failure);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     // Word for word: nothing left out, and no page number or other text of our own.
     const QString expected = selected.isEmpty() ? view->toPlainText() : selected;
     QCOMPARE(printed.simplified(), expected.simplified());
+}
+
+// Printing to a file is saved as the report is: an old PDF stays byte for byte when the new one
+// cannot be written whole, nothing is left behind, and the message names the file and why.
+void TestReportWindow::printToFileFails_data() {
+    QTest::addColumn<QString>("fault"); // "mounted" full file system, file size "limit", folder "gone"
+    QTest::addColumn<bool>("oldFile");
+    QTest::addColumn<QString>("reason");
+
+    const QString full = "Not all of it could be written: the disk may be full.";
+    QTest::newRow("full file system, over a PDF") << "mounted" << true << full;
+    QTest::newRow("full file system, new name") << "mounted" << false << full;
+    QTest::newRow("file size limit, over a PDF") << "limit" << true << full;
+    QTest::newRow("file size limit, new name") << "limit" << false << full;
+    QTest::newRow("folder gone") << "gone" << false << "No such file or directory";
+}
+
+void TestReportWindow::printToFileFails() {
+    QFETCH(QString, fault);
+    QFETCH(bool, oldFile);
+    QFETCH(QString, reason);
+    const QString folder = dir->filePath("disk");
+    if (fault != "gone")
+        QVERIFY(QDir(dir->path()).mkdir("disk"));
+    if (fault == "mounted" && !mounts->mountSmall(folder, 64))
+        QSKIP(qPrintable(mounts->why() + "; the file size limit rows stand in for it"));
+    const QString pdf = folder + "/report.pdf";
+    const QByteArray old = "%PDF-1.4 an earlier print";
+    if (oldFile)
+        QVERIFY(WriteAll(pdf, old));
+    if (fault == "mounted")
+        QVERIFY(test::fillUp(folder));
+    services->printerChoice = [&](QPrinter& printer, bool) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+
+    ReportWindow& window = OpenReport();
+    {
+        std::unique_ptr<test::FileSizeLimit> limit;
+        if (fault == "limit") {
+            limit = std::make_unique<test::FileSizeLimit>(2048); // less than the report
+            QVERIFY(limit->isSet());
+        }
+        ReportWindowControls(window).printButton->click();
+    }
+
+    QCOMPARE(services->messageTexts(),
+             QStringList{"The report could not be printed to \"" + QDir::toNativeSeparators(pdf) +
+                         "\".\r\n\r\n" + reason});
+    QCOMPARE(services->messages.first().icon, MessageIcon::Critical);
+    QCOMPARE(services->messages.first().owner, &window);
+    QVERIFY(window.isVisible());
+    QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll("filler");
+    QCOMPARE(left, oldFile ? QStringList{"report.pdf"} : QStringList{});
+    if (oldFile)
+        QCOMPARE(ReadAll(pdf), old);
 }
 
 QTEST_MAIN(TestReportWindow)

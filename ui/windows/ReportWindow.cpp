@@ -105,7 +105,17 @@ void ReportWindow::print() {
     QPrinter printer(QPrinter::HighResolution);
     if (!services_.askPrinter(this, printer, selection.hasSelection()))
         return;
-    printReport(*ui_->reportView->document(), selection, printer);
+    if (printer.outputFileName().isEmpty()) {
+        printReport(*ui_->reportView->document(), selection, printer);
+        return;
+    }
+    QString reason;
+    if (!printReportToFile(*ui_->reportView->document(), selection, printer, &reason))
+        services_.showMessage(
+            this,
+            QStringLiteral("The report could not be printed to \"%1\".\r\n\r\n%2")
+                .arg(QDir::toNativeSeparators(printer.outputFileName()), reason),
+            MessageIcon::Critical);
 }
 
 } // namespace zuduze
