@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -20,12 +21,16 @@ private slots:
     void nextCopy_data();
     void nextCopy();
     void lockThatCannotBeMadeDoesNotBlock();
+    void lockLeftBehind_data();
+    void lockLeftBehind();
+    void startsAtOnceOverALockLeftBehind();
 
 private:
     QProcess& Start(const QString& runtimeFolder, const QString& program = {});
     static QString Answer(QProcess& copy);
     static void End(QProcess& copy);
     QString LockFile() const { return QDir(runtime->path()).filePath("singlecopy_probe.lock"); }
+    bool LeaveLock(const QByteArray& content, qint64 ageSeconds) const;
 
     QString probe;
     std::unique_ptr<QTemporaryDir> runtime;      // this user's runtime folder
@@ -134,6 +139,60 @@ void TestSingleCopy::lockThatCannotBeMadeDoesNotBlock() {
     QProcess& two = Start(runtime->path(), longName);
     QCOMPARE(Answer(two), QString("alone"));
     QVERIFY(QDir(runtime->path()).isEmpty());
+}
+
+bool TestSingleCopy::LeaveLock(const QByteArray& content, qint64 ageSeconds) const {
+    QFile lock(LockFile());
+    return lock.open(QIODevice::WriteOnly) && lock.write(content) == content.size() &&
+           lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                            QFileDevice::FileModificationTime);
+}
+
+// A lock file that no live copy of this program on this machine holds is taken over, and the
+// copy that took it over is then the one that refuses the next.
+void TestSingleCopy::lockLeftBehind_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("ageSeconds");
+
+    const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    QTest::newRow("empty") << QByteArray() << 60;
+    QTest::newRow("empty, just written") << QByteArray() << 0;
+    QTest::newRow("garbage") << QByteArray("\xff\x00 not a lock\n", 15) << 60;
+    QTest::newRow("another machine")
+        << QByteArray(pid + "\nsinglecopy_probe\nelsewhere.example\n") << 60;
+    // This test's own process: alive, but not a copy of the program.
+    QTest::newRow("another program") << QByteArray(pid + "\nsinglecopy_probe\n" + host + "\n")
+                                     << 60;
+    QTest::newRow("process gone") << QByteArray("999999999\nsinglecopy_probe\n" + host + "\n")
+                                  << 60;
+}
+
+void TestSingleCopy::lockLeftBehind() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, ageSeconds);
+    QVERIFY(LeaveLock(content, ageSeconds));
+
+    QProcess& one = Start(runtime->path());
+    QCOMPARE(Answer(one), QString("alone"));
+    QProcess& two = Start(runtime->path());
+    QCOMPARE(Answer(two), QString("running"));
+    End(two);
+    End(one);
+    QVERIFY(QDir(runtime->path()).isEmpty());
+}
+
+// Many copies starting at once over a lock left behind: exactly one takes it over.
+void TestSingleCopy::startsAtOnceOverALockLeftBehind() {
+    QVERIFY(LeaveLock("garbage", 60));
+    std::vector<QProcess*> started;
+    for (int i = 0; i < 8; ++i)
+        started.push_back(&Start(runtime->path()));
+    QStringList answers;
+    for (QProcess* copy : started)
+        answers << Answer(*copy);
+    QCOMPARE(answers.count("alone"), 1);
+    QCOMPARE(answers.count("running"), 7);
 }
 
 QTEST_GUILESS_MAIN(TestSingleCopy)

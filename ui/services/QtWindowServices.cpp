@@ -3,6 +3,7 @@
 #include "ui/AppInfo.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -13,10 +14,71 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QThread>
 #include <QUrl>
 #include <QtGlobal>
 
 namespace zuduze {
+
+namespace {
+
+enum class LockHolder { Live, BeingWritten, None };
+
+// Who holds a lock file that QLockFile found taken. QLockFile takes over a lock whose process
+// is gone, but keeps one it cannot read (empty, garbage) or that names another machine. The lock
+// lives in the per-user runtime folder, never shared between machines, so neither can be held by
+// a live copy; only a file that cannot be read yet may be one that a copy starting this moment
+// is still writing, and it is given the time to be written.
+LockHolder holderOf(const QLockFile& lock, const QString& path) {
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (lock.getLockInfo(&pid, &host, &program))
+        return host.isEmpty() || host == QSysInfo::machineHostName() ? LockHolder::Live
+                                                                      : LockHolder::None;
+    const QDateTime written = QFileInfo(path).lastModified();
+    if (!written.isValid())
+        return LockHolder::None; // gone meanwhile
+    constexpr qint64 kWritingTime = 2000; // ms; a copy writes its lock in far less
+    return qAbs(written.msecsTo(QDateTime::currentDateTime())) < kWritingTime
+               ? LockHolder::BeingWritten
+               : LockHolder::None;
+}
+
+// True when this copy now holds `lock`, false when a live copy does.
+bool takeLock(QLockFile& lock, const QString& path) {
+    const QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()) {
+        if (lock.tryLock(0))
+            return true;
+        // Only a lock held by a live copy means another copy; a folder where no lock can be
+        // made must not keep the program from starting.
+        if (lock.error() != QLockFile::LockFailedError)
+            return true;
+        switch (holderOf(lock, path)) {
+        case LockHolder::Live:
+            return false;
+        case LockHolder::BeingWritten:
+            QThread::msleep(50);
+            continue;
+        case LockHolder::None:
+            break;
+        }
+        // Taken over under the guard QLockFile uses for its own take-overs, so that of several
+        // copies starting at once only one removes the file, and none a lock just made afresh.
+        QLockFile guard(path + QStringLiteral(".rmlock"));
+        if (!guard.tryLock(static_cast<int>(deadline.remainingTime())))
+            break;
+        if (holderOf(lock, path) == LockHolder::None)
+            lock.removeStaleLockFile();
+        if (lock.tryLock(0))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 QtWindowServices::QtWindowServices()
     : random_(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch())) {}
@@ -94,12 +156,10 @@ QString QtWindowServices::lockFilePath(const QString& exeName) {
 
 bool QtWindowServices::isAnotherCopyRunning() {
     if (!previousInstance_) {
-        instanceLock_ = std::make_unique<QLockFile>(lockFilePath(programName()));
+        const QString path = lockFilePath(programName());
+        instanceLock_ = std::make_unique<QLockFile>(path);
         instanceLock_->setStaleLockTime(0);
-        const bool locked = instanceLock_->tryLock(0);
-        // Only a lock held by a live copy means another copy; a folder where no lock can be
-        // made must not keep the program from starting.
-        previousInstance_ = !locked && instanceLock_->error() == QLockFile::LockFailedError;
+        previousInstance_ = !takeLock(*instanceLock_, path);
     }
     return *previousInstance_;
 }
