@@ -38,8 +38,9 @@ double FakeServices::random() {
     return value;
 }
 
-void FakeServices::openAddress(const QUrl& address, QWidget* owner) {
+bool FakeServices::openAddress(const QUrl& address, QWidget* owner) {
     opened.append({address, owner});
+    return browserStarts;
 }
 
 QString FakeServices::askSaveFileName(QWidget*, const SaveDialogOptions& options) {

@@ -38,6 +38,7 @@ public:
     std::deque<MessageAnswer> answers;
     QList<ShownMessage> messages;
     QList<OpenedAddress> opened;
+    bool browserStarts = true; // false: every address is recorded, but none opens
     QMap<QString, QString> settings; // "Section/Entry" -> value
     bool settingsWritable = true;
     QDate currentDate{2026, 12, 13};
@@ -60,7 +61,7 @@ public:
     bool saveSetting(const QString& section, const QString& entry, const QString& value) override;
     QDate today() override { return currentDate; }
     double random() override;
-    void openAddress(const QUrl& address, QWidget* owner) override;
+    bool openAddress(const QUrl& address, QWidget* owner) override;
     bool isAnotherCopyRunning() override { return anotherCopyRunning; }
     QString programName() override { return programFileName; }
     QString askSaveFileName(QWidget* owner, const SaveDialogOptions& options) override;

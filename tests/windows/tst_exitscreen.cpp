@@ -5,6 +5,7 @@
 #include "ui/windows/ExitScreen.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QUrlQuery>
 #include <memory>
@@ -46,6 +47,10 @@ private slots:
     void validRequestAddress();
     void valuesStayOneValueEach_data();
     void valuesStayOneValueEach();
+    void entryLengths_data();
+    void entryLengths();
+    void longestRequest();
+    void requestNotOpened();
 
 private:
     void Show();
@@ -615,6 +620,76 @@ void TestExitScreen::valuesStayOneValueEach() {
         {"taf6", "https://www.orvath.example/"},
     };
     QCOMPARE(items, expected);
+}
+
+// Typed or pasted, no box takes more than its longest entry; the rest of a paste is dropped.
+void TestExitScreen::entryLengths_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("longest");
+    QTest::newRow("senderNameEdit") << "senderNameEdit" << 100;
+    QTest::newRow("friendNameEdit") << "friendNameEdit" << 100;
+    QTest::newRow("senderEmailEdit") << "senderEmailEdit" << 254;
+    QTest::newRow("friendEmailEdit") << "friendEmailEdit" << 254;
+    QTest::newRow("messageEdit") << "messageEdit" << 1000;
+}
+
+void TestExitScreen::entryLengths() {
+    QFETCH(QString, box);
+    QFETCH(int, longest);
+    Show();
+    QWidget* edit = Box(box);
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(Text(box), QString());
+
+    QTest::keyClicks(edit, QString(longest - 2, 'a'));
+    QApplication::clipboard()->setText("bcdef");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Text(box), QString(longest - 2, 'a') + "bc");
+    QTest::keyClick(edit, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(edit, "z");
+    QCOMPARE(Text(box), QString(longest - 2, 'a') + "bc");
+    QVERIFY(services->messages.isEmpty());
+}
+
+// Every box full, of letters that take the most room once encoded: the request stays within the
+// longest command line Windows starts a program with (Linux takes four times as much).
+void TestExitScreen::longestRequest() {
+    Show();
+    const QString wide(2000, QChar(0x674E)); // three bytes of UTF-8, nine characters encoded
+    Fill(wide, "@a.b" + wide, wide, "@c.d" + wide);
+    ExitScreenControls(*screen).messageEdit->setFocus(Qt::TabFocusReason);
+    QApplication::clipboard()->setText(wide);
+    QTest::keyClick(ExitScreenControls(*screen).messageEdit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ExitScreenControls(*screen).messageEdit, Qt::Key_V, Qt::ControlModifier);
+
+    QTest::mouseClick(ExitScreenControls(*screen).referButton, Qt::LeftButton);
+
+    QVERIFY(services->messages.isEmpty());
+    QCOMPARE(services->opened.size(), 1);
+    const QByteArray request = services->opened.constFirst().address.toEncoded();
+    QVERIFY2(request.size() < 32767, QByteArray::number(request.size()).constData());
+    const auto items = QUrlQuery(services->opened.constFirst().address).queryItems(QUrl::FullyDecoded);
+    QCOMPARE(items.value(1).second, QString(100, QChar(0x674E)));
+    QCOMPARE(items.value(2).second.size(), 254);
+    QCOMPARE(items.value(3).second, QString(1000, QChar(0x674E)));
+}
+
+// A request no browser could be given is not dropped in silence.
+void TestExitScreen::requestNotOpened() {
+    services->browserStarts = false;
+    Show();
+    Fill("Tom", "tom@example.org", "Ann", "ann@example.org");
+
+    QTest::mouseClick(ExitScreenControls(*screen).referButton, Qt::LeftButton);
+
+    QCOMPARE(services->opened.size(), 1);
+    QCOMPARE(services->messageTexts(),
+             QStringList{"The refer-a-friend request could not be opened in your web browser."});
+    QCOMPARE(services->messages.first().icon, MessageIcon::Critical);
+    QCOMPARE(services->messages.first().owner, screen.get());
+    QVERIFY(screen->isVisible());
 }
 
 QTEST_MAIN(TestExitScreen)

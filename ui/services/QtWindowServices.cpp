@@ -143,8 +143,8 @@ double QtWindowServices::random() {
     return random_.generateDouble();
 }
 
-void QtWindowServices::openAddress(const QUrl& address, QWidget*) {
-    QDesktopServices::openUrl(address);
+bool QtWindowServices::openAddress(const QUrl& address, QWidget*) {
+    return QDesktopServices::openUrl(address);
 }
 
 QString QtWindowServices::lockFilePath(const QString& exeName) {

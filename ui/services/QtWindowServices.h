@@ -22,7 +22,7 @@ public:
     bool saveSetting(const QString& section, const QString& entry, const QString& value) override;
     QDate today() override;
     double random() override;
-    void openAddress(const QUrl& address, QWidget* owner) override;
+    bool openAddress(const QUrl& address, QWidget* owner) override;
     bool isAnotherCopyRunning() override;
     QString programName() override;
     QString askSaveFileName(QWidget* owner, const SaveDialogOptions& options) override;

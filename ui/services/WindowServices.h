@@ -42,8 +42,8 @@ public:
     // Uniform in [0, 1), seeded from the clock once per run.
     virtual double random() = 0;
 
-    // Opens a web address in the default browser; the outcome is not reported.
-    virtual void openAddress(const QUrl& address, QWidget* owner = nullptr) = 0;
+    // Opens a web address in the default browser; false when it could not be handed to one.
+    virtual bool openAddress(const QUrl& address, QWidget* owner = nullptr) = 0;
 
     // Whether another copy of the program is running for this user.
     virtual bool isAnotherCopyRunning() = 0;

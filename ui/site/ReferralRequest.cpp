@@ -53,11 +53,15 @@ void sendReferral(ReferralDetails& details, WindowServices& services, QWidget* o
         QStringLiteral("&taf4=") + QueryValue(details.friendName) + QStringLiteral("&taf5=") +
         QueryValue(details.friendEmail) + QStringLiteral("&taf6=") +
         QueryValue(makerEndpoint() + QLatin1Char('/'));
-    openReferralRequest(details, services);
+    if (!openReferralRequest(details, services))
+        services.showMessage(owner,
+                             QStringLiteral("The refer-a-friend request could not be opened in "
+                                            "your web browser."),
+                             MessageIcon::Critical);
 }
 
-void openReferralRequest(const ReferralDetails& details, WindowServices& services) {
-    services.openAddress(QUrl(details.requestAddress), nullptr);
+bool openReferralRequest(const ReferralDetails& details, WindowServices& services) {
+    return services.openAddress(QUrl(details.requestAddress), nullptr);
 }
 
 } // namespace zuduze

@@ -19,6 +19,14 @@ inline const QString kMessagePlaceholder = QStringLiteral("Your Message");
 inline const QString kFriendNamePlaceholder = QStringLiteral("Friend's Name");
 inline const QString kFriendEmailPlaceholder = QStringLiteral("Friend's Email Address");
 
+// The longest entry each box of the form takes: a name as long as any person's, an e-mail address
+// as long as the mail standards allow, a short message. Even with every character percent-encoded
+// as three bytes of UTF-8, the request then stays far below the length of a command line that
+// the systems' openers accept.
+constexpr int kNameMaxLength = 100;
+constexpr int kEmailMaxLength = 254;
+constexpr int kMessageMaxLength = 1000;
+
 struct ReferralDetails {
     QString senderName;
     QString senderEmail;
@@ -32,10 +40,11 @@ struct ReferralDetails {
 QString trimBlanks(const QString& text);
 
 // Refuses the first value that is empty or still its placeholder, with its message in a box
-// owned by `owner`; otherwise fills requestAddress and opens it.
+// owned by `owner`; otherwise fills requestAddress and opens it, and says so in such a box when
+// it could not be opened.
 void sendReferral(ReferralDetails& details, WindowServices& services, QWidget* owner);
 
-// Hands requestAddress to the browser, as the page openers do.
-void openReferralRequest(const ReferralDetails& details, WindowServices& services);
+// Hands requestAddress to the browser, as the page openers do; false when it could not.
+bool openReferralRequest(const ReferralDetails& details, WindowServices& services);
 
 } // namespace zuduze

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QStringList>
 #include <QStyle>
+#include <QTextCursor>
 #include <algorithm>
 
 namespace zuduze {
@@ -101,6 +102,13 @@ ExitScreen::ExitScreen(WindowServices& services)
     ui_->visitForumCheck->setText(wrapToWidth(forum, ui_->visitForumCheck->fontMetrics(), textWidth));
     ui_->visitForumCheck->resize(ui_->visitForumCheck->width(),
                         std::max(ui_->visitForumCheck->height(), ui_->visitForumCheck->sizeHint().height()));
+
+    ui_->senderNameEdit->setMaxLength(kNameMaxLength);
+    ui_->friendNameEdit->setMaxLength(kNameMaxLength);
+    ui_->senderEmailEdit->setMaxLength(kEmailMaxLength);
+    ui_->friendEmailEdit->setMaxLength(kEmailMaxLength);
+    connect(ui_->messageEdit, &QPlainTextEdit::textChanged, this,
+            &ExitScreen::limitMessageLength);
 
     setBoxText(ui_->senderNameEdit, kNamePlaceholder);
     setBoxText(ui_->senderEmailEdit, kEmailPlaceholder);
@@ -197,6 +205,20 @@ bool ExitScreen::eventFilter(QObject* watched, QEvent* event) {
 
 void ExitScreen::refuse(const QString& message) {
     services_.showMessage(this, message, MessageIcon::Critical);
+}
+
+void ExitScreen::limitMessageLength() {
+    const qsizetype excess = ui_->messageEdit->toPlainText().size() - kMessageMaxLength;
+    if (excess <= 0)
+        return;
+    // What was typed or pasted last ends at the caret; that is what goes.
+    QTextCursor cursor = ui_->messageEdit->textCursor();
+    int end = cursor.position();
+    if (end < excess) // set from elsewhere: the end goes
+        end = kMessageMaxLength + static_cast<int>(excess);
+    cursor.setPosition(end - static_cast<int>(excess));
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
 }
 
 void ExitScreen::referFriend() {

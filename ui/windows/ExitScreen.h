@@ -47,6 +47,8 @@ private:
     // The two e-mail boxes refuse a space: true when the key is dropped.
     bool refuseSpace(QWidget* box, const QString& typed);
     void refuse(const QString& message);
+    // A multi-line box has no maximum length of its own.
+    void limitMessageLength();
 
     WindowServices& services_;
     Ui::ExitScreen* ui_;
