@@ -46,6 +46,19 @@ LockHolder holderOf(const QLockFile& lock, const QString& path) {
                : LockHolder::None;
 }
 
+// The settings file where the settings are a file of their own (Linux and the other Unix
+// systems but macOS), the one QSettings would choose; empty where they are not (the Windows
+// registry, macOS preferences).
+QString settingsFile(const QString& name) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QLatin1Char('/') + name + QLatin1Char('/') + name + QStringLiteral(".conf");
+#else
+    Q_UNUSED(name);
+    return {};
+#endif
+}
+
 // True when this copy now holds `lock`, false when a live copy does.
 bool takeLock(QLockFile& lock, const QString& path) {
     const QDeadlineTimer deadline(5000);
@@ -119,17 +132,33 @@ MessageAnswer QtWindowServices::showMessage(QWidget* owner, const QString& text,
     return MessageAnswer::Ok;
 }
 
+std::unique_ptr<QSettings> QtWindowServices::openSettings() {
+    const QString file = settingsFile(programName());
+    if (file.isEmpty())
+        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                           programName(), programName());
+    // QSettings reads its file as soon as it is made: a FIFO there would hang the start, and a
+    // device node would be replaced by a file at the first write. The program goes on without
+    // settings unless they are a regular file, or none yet.
+    const QFileInfo found(file);
+    if (found.exists() ? !found.isFile() : found.isSymLink())
+        return nullptr;
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
+
 QString QtWindowServices::setting(const QString& section, const QString& entry) {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, programName(), programName());
-    return settings.value(section + QLatin1Char('/') + entry).toString();
+    const std::unique_ptr<QSettings> settings = openSettings();
+    return settings ? settings->value(section + QLatin1Char('/') + entry).toString() : QString();
 }
 
 bool QtWindowServices::saveSetting(const QString& section, const QString& entry,
                                    const QString& value) {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, programName(), programName());
-    settings.setValue(section + QLatin1Char('/') + entry, value);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    const std::unique_ptr<QSettings> settings = openSettings();
+    if (!settings)
+        return false;
+    settings->setValue(section + QLatin1Char('/') + entry, value);
+    settings->sync();
+    return settings->status() == QSettings::NoError;
 }
 
 QDate QtWindowServices::today() { return QDate::currentDate(); }

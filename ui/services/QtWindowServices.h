@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+class QSettings;
+
 namespace zuduze {
 
 class QtWindowServices final : public WindowServices {
@@ -33,6 +35,9 @@ public:
     static QString lockFilePath(const QString& exeName);
 
 private:
+    // The settings store, or none when its file is there but not a regular file.
+    std::unique_ptr<QSettings> openSettings();
+
     QRandomGenerator random_;
     // Held for the life of the process once taken; its owner check lets a later start take
     // over a lock left by a copy that crashed.
