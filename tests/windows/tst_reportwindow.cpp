@@ -737,21 +737,31 @@ void TestReportWindow::print_data() {
     QTest::addColumn<QString>("selected"); // empty: nothing selected
     QTest::addColumn<bool>("pickRange");   // the dialog comes back with pages 2 to 2
     QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("existing"); // an earlier PDF of the same name, readable by its group
 
-    QTest::newRow("whole report") << "" << false << false;
-    QTest::newRow("whole report, range picked") << "" << true << false;
-    QTest::newRow("selection") << "Lucky Color :Black and dark brown" << false << false;
+    QTest::newRow("whole report") << "" << false << false << false;
+    QTest::newRow("whole report, range picked") << "" << true << false << false;
+    QTest::newRow("selection") << "Lucky Color :Black and dark brown" << false << false << false;
     QTest::newRow("selection, range picked")
-        << "Lucky Color :Black and dark brown" << true << false;
-    QTest::newRow("cancelled") << "" << false << true;
-    QTest::newRow("selection, cancelled") << "Class :Chieftain" << false << true;
+        << "Lucky Color :Black and dark brown" << true << false << false;
+    QTest::newRow("cancelled") << "" << false << true << false;
+    QTest::newRow("selection, cancelled") << "Class :Chieftain" << false << true << false;
+    QTest::newRow("over an earlier PDF") << "" << false << false << true;
+    QTest::newRow("over an earlier PDF, cancelled") << "" << false << true << true;
 }
 
 void TestReportWindow::print() {
     QFETCH(QString, selected);
     QFETCH(bool, pickRange);
     QFETCH(bool, cancel);
+    QFETCH(bool, existing);
     const QString pdf = dir->filePath("report.pdf");
+    const QByteArray old = "%PDF-1.4 an earlier print";
+    const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    if (existing) {
+        QVERIFY(WriteAll(pdf, old));
+        QVERIFY(QFile::setPermissions(pdf, permissions));
+    }
     services->printerChoice = [&](QPrinter& printer, bool) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
@@ -774,10 +784,12 @@ void TestReportWindow::print() {
     QCOMPARE(services->printDialogs, QList<bool>{!selected.isEmpty()});
     QVERIFY(services->messages.isEmpty());
     if (cancel) {
-        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(ReadAll(pdf), existing ? old : QByteArray());
         return;
     }
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
+    if (existing)
+        QCOMPARE(QFile::permissions(pdf) & 0x7077, permissions); // owner, group, others
     QString failure;
     const QString printed = PdfText(pdf, &failure);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
