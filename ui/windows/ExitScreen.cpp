@@ -5,6 +5,7 @@
 #include "ui/site/PromoTexts.h"
 #include "ui/site/WebLinks.h"
 #include "ui/widgets/Clickable.h"
+#include "ui/widgets/EnterPressesButton.h"
 #include "ui/widgets/Look.h"
 #include "ui_ExitScreen.h"
 
@@ -59,6 +60,7 @@ QString wrapToWidth(const QString& text, const QFontMetrics& metrics, int width)
 ExitScreen::ExitScreen(WindowServices& services)
     : QWidget(nullptr), services_(services), ui_(new Ui::ExitScreen) {
     ui_->setupUi(this);
+    pressFocusedButtonOnEnter(this);
     makeFixedWindow(this);
 
     ui_->otherProgramsText->setText(promo::otherPrograms());

@@ -8,6 +8,7 @@
 #include "ui/site/PromoTexts.h"
 #include "ui/site/WebLinks.h"
 #include "ui/widgets/Clickable.h"
+#include "ui/widgets/EnterPressesButton.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/NameKeyFilter.h"
 #include "ui_MainWindow.h"
@@ -20,6 +21,7 @@ namespace zuduze {
 MainWindow::MainWindow(WindowServices& services)
     : QMainWindow(nullptr), services_(services), ui_(new Ui::MainWindow) {
     ui_->setupUi(this);
+    pressFocusedButtonOnEnter(this);
     setWindowTitle(kWindowCaption);
     setWindowIcon(programIcon());
     ui_->centralwidget->setFixedSize(414, 250);
