@@ -408,6 +408,11 @@ void TestReportWindow::clicks() {
     QCOMPARE(services->openedAddresses(), address.isEmpty() ? QStringList() : QStringList{address});
     if (!address.isEmpty() && widget == view->viewport())
         QCOMPARE(services->opened.first().owner, &window);
+
+    // A click selects nothing, so Print that follows offers the whole report.
+    QVERIFY2(!view->textCursor().hasSelection(), qPrintable(view->textCursor().selectedText()));
+    ReportWindowControls(window).printButton->click();
+    QCOMPARE(services->printDialogs, QList<bool>{false});
 }
 
 void TestReportWindow::addressesBecomeLinks_data() {
