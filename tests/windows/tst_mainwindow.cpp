@@ -34,6 +34,7 @@ private slots:
     void request();
     void typing_data();
     void typing();
+    void altShortcutsTypeNothing();
     void inputMethodTextIsFiltered();
     void signWindowShowsEveryItem_data();
     void signWindowShowsEveryItem();
@@ -202,6 +203,18 @@ void TestMainWindow::typing_data() {
     QTest::newRow("ctrl+v as Qt Test sends it") << "AB" << int(Qt::Key_V) << ctrl << "v" << "AB" << true;
     QTest::newRow("ctrl+a does not select") << "AB" << int(Qt::Key_A) << ctrl << "\x01" << "AB" << true;
     QTest::newRow("ctrl+z does not undo") << "AB" << int(Qt::Key_Z) << ctrl << "\x1a" << "AB" << true;
+    QTest::newRow("ctrl+backspace deletes no word")
+        << "AB CD" << int(Qt::Key_Backspace) << ctrl << "\b" << "AB CD" << true;
+    // Alt with a key that is no shortcut types its character, which the filter sees like any.
+    const int alt = Qt::AltModifier;
+    QTest::newRow("alt+s") << "AB" << int(Qt::Key_S) << alt << "s" << "ABS" << false;
+    QTest::newRow("alt+q") << "AB" << int(Qt::Key_Q) << alt << "q" << "ABQ" << false;
+    QTest::newRow("alt+1") << "AB" << int(Qt::Key_1) << alt << "1" << "AB" << true;
+    QTest::newRow("alt+period") << "AB" << int(Qt::Key_Period) << alt << "." << "AB" << true;
+    // AltGr as Windows reports it, on a German layout.
+    QTest::newRow("altgr+q, at sign") << "AB" << int(Qt::Key_Q) << (ctrl | alt) << "@" << "AB" << true;
+    QTest::newRow("altgr+e, euro sign")
+        << "AB" << int(Qt::Key_E) << (ctrl | alt) << QString(QChar(0x20AC)) << "AB" << true;
 }
 
 void TestMainWindow::typing() {
@@ -231,6 +244,32 @@ void TestMainWindow::typing() {
             QVERIFY(services->messages.isEmpty());
         }
     }
+}
+
+// Alt with a real shortcut acts and types nothing into the name box that has the focus.
+void TestMainWindow::altShortcutsTypeNothing() {
+    MainWindow& window = app->mainWindow();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QLineEdit* box = MainUi().lastNameEdit;
+    box->setFocus();
+
+    QTest::keyClick(box, Qt::Key_Z, Qt::AltModifier); // presses the sign button
+    QTRY_COMPARE(services->messageTexts(), QStringList{"Please Enter First Name !"});
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_D, Qt::AltModifier); // Donate
+    QCOMPARE(services->openedAddresses(),
+             QStringList{"https://www.orvath.example/rez.php?page=donate"});
+    for (const char* menu : {"fileMenu", "helpMenu"}) {
+        box->setFocus();
+        QTest::keyClick(box, menu == QByteArray("fileMenu") ? Qt::Key_F : Qt::Key_H,
+                        Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), window.findChild<QMenu*>(menu));
+        QApplication::activePopupWidget()->close();
+    }
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(services->messages.size(), 1);
 }
 
 void TestMainWindow::inputMethodTextIsFiltered() {
