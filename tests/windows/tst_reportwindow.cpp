@@ -20,9 +20,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -666,6 +668,23 @@ void TestReportWindow::printDialog() {
         QCOMPARE(dialog->printRange(),
                  hasSelection ? QAbstractPrintDialog::Selection : QAbstractPrintDialog::AllPages);
         QVERIFY(dialog->testOption(QAbstractPrintDialog::PrintToFile));
+        // The options show what can be picked: no page range of either kind.
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->text().startsWith("&Options"))
+                button->click();
+        }
+        QStringList ranges;
+        for (QRadioButton* range : dialog->findChildren<QRadioButton*>()) {
+            if (range->isVisibleTo(dialog) && range->isEnabled())
+                ranges << range->text();
+        }
+        QVERIFY2(ranges.contains("Print all"), qPrintable(ranges.join(", ")));
+        QCOMPARE(ranges.contains("Selection"), hasSelection);
+        QVERIFY2(ranges.filter("Pages").isEmpty(), qPrintable(ranges.join(", ")));
+        int counters = 0;
+        for (QSpinBox* spin : dialog->findChildren<QSpinBox*>())
+            counters += spin->isVisibleTo(dialog) ? 1 : 0;
+        QCOMPARE(counters, 1); // the number of copies, and no first and last page
     });
     QtWindowServices real;
     QPrinter printer;

@@ -132,6 +132,15 @@ bool QtWindowServices::askPrinter(QWidget* owner, QPrinter& printer, bool hasSel
     dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
     dialog.setPrintRange(hasSelection ? QAbstractPrintDialog::Selection
                                       : QAbstractPrintDialog::AllPages);
+    // Qt's own dialog keeps offering "Pages from ... to" without that option; picked, it would
+    // be ignored. Its controls go, found by the names of Qt's form; a native dialog has none.
+    if (auto* range = dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange"))) {
+        for (const char* name :
+             {"printRange", "from", "label_3", "to", "pagesRadioButton", "pagesLineEdit"}) {
+            if (auto* control = range->findChild<QWidget*>(QLatin1String(name)))
+                control->hide();
+        }
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 
