@@ -126,6 +126,7 @@ private slots:
     void saveFails();
     void saveDialog_data();
     void saveDialog();
+    void saveDialogFolders();
     void printDialog_data();
     void printDialog();
     void print_data();
@@ -642,6 +643,57 @@ void TestReportWindow::saveDialog() {
         expected << "still open";
     QCOMPARE(seen, expected);
     QCOMPARE(chosen, existing && !replace ? QString() : path);
+}
+
+// The real save dialog opens first in the person's documents, then where the last report went,
+// and refuses a name in a folder that does not exist while it is still open.
+void TestReportWindow::saveDialogFolders() {
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    QVERIFY(QDir(dir->path()).mkpath("home/Documents"));
+    QVERIFY(QDir(dir->path()).mkpath("reports"));
+    qputenv("HOME", dir->filePath("home").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", dir->filePath("home/.config").toLocal8Bit());
+
+    QStringList seen;
+    QTimer driver;
+    driver.setInterval(10);
+    connect(&driver, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen << "message: " + box->text();
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            if (seen.isEmpty()) {
+                seen << "opened in " + dialog->directory().absolutePath();
+                name->setText(dir->filePath("gone/report"));
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            } else if (seen.last().startsWith("message: ")) {
+                seen << "still open";
+                name->setText(dir->filePath("reports/report"));
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            } else {
+                seen << "opened in " + dialog->directory().absolutePath();
+                dialog->reject();
+            }
+        }
+    });
+    driver.start();
+    QtWindowServices real;
+    const SaveDialogOptions options{"Orvath Zuduze Ridavaviz", "Rich Text Format (*.rtf)", "rtf"};
+    QCOMPARE(real.askSaveFileName(nullptr, options), dir->filePath("reports/report.rtf"));
+    QCOMPARE(real.askSaveFileName(nullptr, options), QString());
+    driver.stop();
+
+    const QString gone = QDir::toNativeSeparators(dir->filePath("gone"));
+    QCOMPARE(seen, (QStringList{"opened in " + dir->filePath("home/Documents"),
+                                "message: The folder \"" + gone + "\" does not exist.",
+                                "still open", "opened in " + dir->filePath("reports")}));
 }
 
 // The real print dialog: no page range, "selection" offered and chosen only when there is one,

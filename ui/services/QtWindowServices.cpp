@@ -18,6 +18,31 @@
 
 namespace zuduze {
 
+namespace {
+
+// Qt's own save dialog returns a name in a folder that does not exist, and the save fails only
+// after it closed; this one says so and stays open.
+class SaveFileDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty()) {
+            const QFileInfo chosen(files.constFirst());
+            if (!chosen.isDir() && !chosen.absoluteDir().exists()) {
+                QMessageBox::warning(this, windowTitle(),
+                                     QStringLiteral("The folder \"%1\" does not exist.")
+                                         .arg(QDir::toNativeSeparators(chosen.absolutePath())));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
+} // namespace
+
 QtWindowServices::QtWindowServices()
     : random_(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch())) {}
 
@@ -109,7 +134,13 @@ QString QtWindowServices::programName() {
 }
 
 QString QtWindowServices::askSaveFileName(QWidget* owner, const SaveDialogOptions& options) {
-    QFileDialog dialog(owner, options.title);
+    // First the person's documents, then wherever the last report went.
+    QString folder = lastSaveFolder_;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    SaveFileDialog dialog(owner, options.title, folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(options.filter);
@@ -121,7 +152,9 @@ QString QtWindowServices::askSaveFileName(QWidget* owner, const SaveDialogOption
 #endif
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastSaveFolder_ = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 bool QtWindowServices::askPrinter(QWidget* owner, QPrinter& printer, bool hasSelection) {
