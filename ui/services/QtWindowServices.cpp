@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -75,6 +76,19 @@ MessageAnswer QtWindowServices::showMessage(QWidget* owner, const QString& text,
         box.setDefaultButton(QMessageBox::Yes);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
+    }
+    // A box that no window owns (the second copy's, the update question) would open beneath the
+    // always-on-top exit screen, out of sight, while the program waits for its answer.
+    if (!owner)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // The box is sized to its text and buttons; the title bar also holds the title in a bold
+    // face, the window's icon and its buttons, and would otherwise cut the title short.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        const int titleBar = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 120;
+        grid->addItem(new QSpacerItem(titleBar, 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     }
     const int pressed = box.exec();
     if (buttons == MessageButtons::YesNo)
