@@ -7,7 +7,9 @@
 #include "ui/windows/SignWindow.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -43,6 +45,8 @@ private slots:
     void secondRequestLeavesNoTrace();
     void backKeepsEntries();
     void tabOrder();
+    void listsOpenAtUsualHeight_data();
+    void listsOpenAtUsualHeight();
     void links_data();
     void links();
     void rightClickOpensNothing();
@@ -270,6 +274,31 @@ void TestMainWindow::altShortcutsTypeNothing() {
     }
     QCOMPARE(box->text(), QString());
     QCOMPARE(services->messages.size(), 1);
+}
+
+void TestMainWindow::listsOpenAtUsualHeight_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("rows"); // rows seen at once; the rest scroll
+    QTest::newRow("day") << "dayList" << 12;
+    QTest::newRow("month") << "monthList" << 12;
+    QTest::newRow("year") << "yearList" << 12;
+}
+
+void TestMainWindow::listsOpenAtUsualHeight() {
+    QFETCH(QString, list);
+    QFETCH(int, rows);
+    MainWindow& window = app->mainWindow();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* box = window.findChild<QComboBox*>(list);
+    QVERIFY(box);
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    const int rowHeight = view->sizeHintForRow(0);
+    const int seen = view->viewport()->height() / rowHeight;
+    box->hidePopup();
+    QCOMPARE(seen, rows);
 }
 
 void TestMainWindow::inputMethodTextIsFiltered() {

@@ -57,6 +57,12 @@ MainWindow::MainWindow(WindowServices& services)
         ui_->monthList->addItem(QLatin1String(month));
     for (int year = 1900; year <= 2099; ++year)
         ui_->yearList->addItem(QString::number(year));
+    // The style opens a list as a column of every entry, the year list from the top of the
+    // screen to the bottom; a dozen rows that scroll are easier to pick from.
+    for (QComboBox* list : {ui_->dayList, ui_->monthList, ui_->yearList}) {
+        list->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
+        list->setMaxVisibleItems(12);
+    }
     ui_->dayList->setCurrentIndex(0);
     ui_->monthList->setCurrentIndex(0);
     ui_->yearList->setCurrentIndex(0);
