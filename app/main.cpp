@@ -14,10 +14,10 @@ namespace {
 // Options Qt's application object takes from the command line itself; the parser lets them
 // through to it, unlisted in --help.
 void acceptQtOptions(QCommandLineParser& parser) {
-    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
-                             "qmljsdebugger", "qwindowgeometry", "qwindowicon", "qwindowtitle",
-                             "session", "display", "geometry", "name", "title", "style",
-                             "stylesheet"}) {
+    for (const char* name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+          "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry",
+          "name", "title", "style", "stylesheet"}) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -37,9 +37,9 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const QString program =
-        arguments.isEmpty() ? QStringLiteral("zuduze-ridavaviz")
-                            : QFileInfo(arguments.constFirst()).completeBaseName();
+    const QString program = arguments.isEmpty()
+                                ? QStringLiteral("zuduze-ridavaviz")
+                                : QFileInfo(arguments.constFirst()).completeBaseName();
     QCoreApplication::setApplicationName(program);
     QCoreApplication::setApplicationVersion(zuduze::kVersion);
 

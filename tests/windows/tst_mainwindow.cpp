@@ -216,7 +216,8 @@ void TestMainWindow::typing_data() {
     QTest::newRow("alt+1") << "AB" << int(Qt::Key_1) << alt << "1" << "AB" << true;
     QTest::newRow("alt+period") << "AB" << int(Qt::Key_Period) << alt << "." << "AB" << true;
     // AltGr as Windows reports it, on a German layout.
-    QTest::newRow("altgr+q, at sign") << "AB" << int(Qt::Key_Q) << (ctrl | alt) << "@" << "AB" << true;
+    QTest::newRow("altgr+q, at sign")
+        << "AB" << int(Qt::Key_Q) << (ctrl | alt) << "@" << "AB" << true;
     QTest::newRow("altgr+e, euro sign")
         << "AB" << int(Qt::Key_E) << (ctrl | alt) << QString(QChar(0x20AC)) << "AB" << true;
 }

@@ -133,7 +133,8 @@ void AppendRun(QByteArray& out, Tables& tables, const QTextFragment& fragment,
         // (unrtf) then show the result's text instead of a word of their own.
         out += "{\\field{\\*\\fldinst{ HYPERLINK \"";
         // A quote would end the field's argument; encoded, the address stays the same.
-        AppendText(out, QString(format.anchorHref()).replace(QLatin1Char('"'), QStringLiteral("%22")));
+        AppendText(out,
+                   QString(format.anchorHref()).replace(QLatin1Char('"'), QStringLiteral("%22")));
         out += "\" }}{\\fldrslt";
     }
 

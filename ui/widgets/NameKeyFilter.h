@@ -21,8 +21,9 @@ public:
     void watch(QLineEdit* box);
 
     // The character code a key press types: 1..26 for Ctrl+letter, 8, 13, 27 for Backspace,
-    // Enter and Escape, 127 for Backspace with Ctrl or Alt, the 8-bit code of a printable character, 256 for a character beyond
-    // Latin-1 (always refused), and -1 when the key types no character.
+    // Enter and Escape, 127 for Backspace with Ctrl or Alt, the 8-bit code of a printable
+    // character, 256 for a character beyond Latin-1 (always refused), and -1 when the key types no
+    // character.
     static int typedCode(const QKeyEvent& event);
 
 protected:
