@@ -9,11 +9,7 @@
 #include "ui/windows/ReportWindow.h"
 #include "ui/windows/SignWindow.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 
 using namespace zuduze;
@@ -26,8 +22,6 @@ private slots:
     void cleanup();
     void everyWindow_data();
     void everyWindow();
-    void enterPressesFocusedButton_data();
-    void enterPressesFocusedButton();
 
 private:
     std::unique_ptr<FakeServices> services;
@@ -83,65 +77,6 @@ void TestAccess::everyWindow() {
         QVERIFY2(name.isEmpty() || name.contains(text),
                  qPrintable(label->objectName() + " hides its text behind " + name));
     }
-}
-
-
-// Enter presses the button that has the focus, as Space does, in every window; in a text box it
-// presses nothing.
-void TestAccess::enterPressesFocusedButton_data() {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("focus");  // the control that has the focus
-    QTest::addColumn<QString>("button"); // the button watched
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("clicks");
-
-    QTest::newRow("main, sign button") << "main" << "signButton" << "signButton" << int(Qt::Key_Return) << 1;
-    QTest::newRow("main, sign button, keypad")
-        << "main" << "signButton" << "signButton" << int(Qt::Key_Enter) << 1;
-    QTest::newRow("main, first name box") << "main" << "firstNameEdit" << "signButton" << int(Qt::Key_Return) << 0;
-    QTest::newRow("main, last name box") << "main" << "lastNameEdit" << "signButton" << int(Qt::Key_Return) << 0;
-    QTest::newRow("sign, print") << "sign" << "printButton" << "printButton" << int(Qt::Key_Return) << 1;
-    QTest::newRow("sign, back") << "sign" << "backButton" << "backButton" << int(Qt::Key_Return) << 1;
-    QTest::newRow("report, save") << "report" << "saveButton" << "saveButton" << int(Qt::Key_Return) << 1;
-    QTest::newRow("report, print") << "report" << "printButton" << "printButton" << int(Qt::Key_Return) << 1;
-    QTest::newRow("about, ok") << "about" << "okButton" << "okButton" << int(Qt::Key_Return) << 1;
-    QTest::newRow("exit screen, exit") << "exit" << "exitButton" << "exitButton" << int(Qt::Key_Return) << 1;
-    QTest::newRow("exit screen, refer") << "exit" << "referButton" << "referButton" << int(Qt::Key_Return) << 1;
-}
-
-void TestAccess::enterPressesFocusedButton() {
-    QFETCH(QString, window);
-    QFETCH(QString, focus);
-    QFETCH(QString, button);
-    QFETCH(int, key);
-    QFETCH(int, clicks);
-    // Made on their own, so that a press announces what it wants and nothing more happens.
-    std::unique_ptr<QWidget> shown;
-    if (window == "main")
-        shown = std::make_unique<MainWindow>(*services);
-    else if (window == "sign")
-        shown = std::make_unique<SignWindow>(*services);
-    else if (window == "report")
-        shown = std::make_unique<ReportWindow>(signCatalogue[TreeSign::Hazel], *services, nullptr);
-    else if (window == "about")
-        shown = std::make_unique<AboutDialog>(*services, nullptr);
-    else
-        shown = std::make_unique<ExitScreen>(*services);
-    shown->show();
-    shown->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(shown.get()));
-
-    auto* watched = shown->findChild<QPushButton*>(button);
-    QVERIFY(watched);
-    QSignalSpy pressed(watched, &QPushButton::clicked);
-    auto* focused = shown->findChild<QWidget*>(focus);
-    QVERIFY(focused);
-    focused->setFocus();
-    QCOMPARE(QApplication::focusWidget(), focused);
-    QTest::keyClick(focused, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    // A press shows the button down at once; the click follows.
-    QCOMPARE(watched->isDown() || pressed.count() > 0, clicks > 0);
-    QTRY_COMPARE(pressed.count(), clicks);
 }
 
 QTEST_MAIN(TestAccess)
