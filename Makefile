@@ -28,12 +28,14 @@ test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure
 
 # The whole suite again, built under AddressSanitizer and UndefinedBehaviorSanitizer; any report
-# fails the run.
+# fails the run. Not following __tls_get_addr keeps GCC 12's leak checker from reading a stale
+# dynamic TLS entry at exit, where it crashes ("Tracer caught signal 11") depending on nothing
+# more than the memory layout of the test.
 test-sanitize: deps
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize
 	QT_QPA_PLATFORM=offscreen \
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:intercept_tls_get_addr=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer-suppressions.txt:print_suppressions=0 \
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure

@@ -4,8 +4,63 @@
 #include "ui/widgets/Look.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+
+// Options Qt's application object takes from the command line itself; the parser lets them
+// through to it, unlisted in --help.
+void acceptQtOptions(QCommandLineParser& parser) {
+    for (const char* name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+          "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry",
+          "name", "title", "style", "stylesheet"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    // Read before the application object exists, which needs a display: --help and --version
+    // answer without one, and before the single-copy guard or the settings are touched.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString program = arguments.isEmpty()
+                                ? QStringLiteral("zuduze-ridavaviz")
+                                : QFileInfo(arguments.constFirst()).completeBaseName();
+    QCoreApplication::setApplicationName(program);
+    QCoreApplication::setApplicationVersion(zuduze::kVersion);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(zuduze::kAppTitle +
+                                     QStringLiteral(": find your tree sign from your birthday."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    acceptQtOptions(parser);
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(program),
+                     qPrintable(parser.errorText().simplified()));
+        return 2;
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")) || parser.isSet(version)) {
+        // Prints and ends with status 0; the core object names the program in the usage line.
+        QCoreApplication core(argc, argv);
+        parser.process(core);
+    }
+
     QApplication app(argc, argv);
     // Ties the windows to the installed menu entry, so that the desktop shows its name and icon.
     QGuiApplication::setDesktopFileName(zuduze::kApplicationId);

@@ -85,6 +85,7 @@ class AccessCase(unittest.TestCase):
         self.program.window(MAIN)
         key("alt+F4")
         screen = self.program.window(EXIT_SCREEN)
+        self.assertEqual(role(screen), "frame")  # a window a screen reader announces
         self.assertEqual(unnamed_controls(screen), [])
         walk = self.tab_walk(screen, 9)
         self.assertEqual(walk[0], "Exit")

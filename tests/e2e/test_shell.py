@@ -72,6 +72,37 @@ class ShellCase(unittest.TestCase):
         self.assertIsNone(first.process.poll())
         first.window(MAIN, active=False)
 
+    def test_second_copy_box_above_the_exit_screen(self):
+        first = self.program().start()
+        first.window(MAIN)
+        key("alt+F4")
+        first.window(EXIT_SCREEN)
+        second = self.program(home=None, runtime=first.runtime)
+        second.start()
+        _, text = second.message()
+        self.assertEqual(text, "Application is already running")
+
+        def client_windows(pid):
+            found = subprocess.run(["xdotool", "search", "--pid", str(pid)], capture_output=True,
+                                   text=True).stdout.split()
+            return {int(w) for w in found}
+
+        def stacking():  # managed windows, bottom to top
+            listed = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"],
+                                    capture_output=True, text=True, check=True).stdout
+            return [int(w, 16) for w in listed.split("#", 1)[1].replace(",", " ").split()]
+
+        def top_owner():
+            order = stacking()
+            box = [order.index(w) for w in client_windows(second.process.pid) if w in order]
+            screen = [order.index(w) for w in client_windows(first.process.pid) if w in order]
+            return box and screen and ("second" if max(box) > max(screen) else "first")
+
+        self.assertEqual(wait_until(top_owner, what="both windows managed"), "second")
+        key("Return")
+        self.assertEqual(second.wait_exit(), 0)
+        self.assertIsNone(first.process.poll())
+
     def test_killed_copy_never_blocks_a_start(self):
         first = self.program().start()
         first.window(MAIN)

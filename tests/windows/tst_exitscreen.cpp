@@ -4,6 +4,7 @@
 #include "ui/site/ReferralRequest.h"
 #include "ui/windows/ExitScreen.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -128,6 +129,12 @@ void TestExitScreen::firstShown() {
     QVERIFY(
         !(screen->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(screen->windowFlags() & Qt::WindowCloseButtonHint);
+    // Announced as a window with its title, so that a screen reader tells that it came up.
+    QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(screen.get());
+    QVERIFY(announced);
+    QCOMPARE(announced->role(), QAccessible::Window);
+    QCOMPARE(announced->text(QAccessible::Name), QString("Orvath Zuduze Ridavaviz v2.05"));
+    QVERIFY(!announced->state().invisible);
     QCOMPARE(screen->size(), QSize(741, 315));
     QCOMPARE(screen->minimumSize(), screen->maximumSize());
 

@@ -7,7 +7,9 @@
 #include "ui/windows/SignWindow.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -34,6 +36,7 @@ private slots:
     void request();
     void typing_data();
     void typing();
+    void altShortcutsTypeNothing();
     void inputMethodTextIsFiltered();
     void signWindowShowsEveryItem_data();
     void signWindowShowsEveryItem();
@@ -42,6 +45,8 @@ private slots:
     void secondRequestLeavesNoTrace();
     void backKeepsEntries();
     void tabOrder();
+    void listsOpenAtUsualHeight_data();
+    void listsOpenAtUsualHeight();
     void links_data();
     void links();
     void rightClickOpensNothing();
@@ -202,6 +207,19 @@ void TestMainWindow::typing_data() {
     QTest::newRow("ctrl+v as Qt Test sends it") << "AB" << int(Qt::Key_V) << ctrl << "v" << "AB" << true;
     QTest::newRow("ctrl+a does not select") << "AB" << int(Qt::Key_A) << ctrl << "\x01" << "AB" << true;
     QTest::newRow("ctrl+z does not undo") << "AB" << int(Qt::Key_Z) << ctrl << "\x1a" << "AB" << true;
+    QTest::newRow("ctrl+backspace deletes no word")
+        << "AB CD" << int(Qt::Key_Backspace) << ctrl << "\b" << "AB CD" << true;
+    // Alt with a key that is no shortcut types its character, which the filter sees like any.
+    const int alt = Qt::AltModifier;
+    QTest::newRow("alt+s") << "AB" << int(Qt::Key_S) << alt << "s" << "ABS" << false;
+    QTest::newRow("alt+q") << "AB" << int(Qt::Key_Q) << alt << "q" << "ABQ" << false;
+    QTest::newRow("alt+1") << "AB" << int(Qt::Key_1) << alt << "1" << "AB" << true;
+    QTest::newRow("alt+period") << "AB" << int(Qt::Key_Period) << alt << "." << "AB" << true;
+    // AltGr as Windows reports it, on a German layout.
+    QTest::newRow("altgr+q, at sign")
+        << "AB" << int(Qt::Key_Q) << (ctrl | alt) << "@" << "AB" << true;
+    QTest::newRow("altgr+e, euro sign")
+        << "AB" << int(Qt::Key_E) << (ctrl | alt) << QString(QChar(0x20AC)) << "AB" << true;
 }
 
 void TestMainWindow::typing() {
@@ -231,6 +249,57 @@ void TestMainWindow::typing() {
             QVERIFY(services->messages.isEmpty());
         }
     }
+}
+
+// Alt with a real shortcut acts and types nothing into the name box that has the focus.
+void TestMainWindow::altShortcutsTypeNothing() {
+    MainWindow& window = app->mainWindow();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QLineEdit* box = MainUi().lastNameEdit;
+    box->setFocus();
+
+    QTest::keyClick(box, Qt::Key_Z, Qt::AltModifier); // presses the sign button
+    QTRY_COMPARE(services->messageTexts(), QStringList{"Please Enter First Name !"});
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_D, Qt::AltModifier); // Donate
+    QCOMPARE(services->openedAddresses(),
+             QStringList{"https://www.orvath.example/rez.php?page=donate"});
+    for (const char* menu : {"fileMenu", "helpMenu"}) {
+        box->setFocus();
+        QTest::keyClick(box, menu == QByteArray("fileMenu") ? Qt::Key_F : Qt::Key_H,
+                        Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), window.findChild<QMenu*>(menu));
+        QApplication::activePopupWidget()->close();
+    }
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(services->messages.size(), 1);
+}
+
+void TestMainWindow::listsOpenAtUsualHeight_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("rows"); // rows seen at once; the rest scroll
+    QTest::newRow("day") << "dayList" << 12;
+    QTest::newRow("month") << "monthList" << 12;
+    QTest::newRow("year") << "yearList" << 12;
+}
+
+void TestMainWindow::listsOpenAtUsualHeight() {
+    QFETCH(QString, list);
+    QFETCH(int, rows);
+    MainWindow& window = app->mainWindow();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* box = window.findChild<QComboBox*>(list);
+    QVERIFY(box);
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    const int rowHeight = view->sizeHintForRow(0);
+    const int seen = view->viewport()->height() / rowHeight;
+    box->hidePopup();
+    QCOMPARE(seen, rows);
 }
 
 void TestMainWindow::inputMethodTextIsFiltered() {

@@ -22,8 +22,10 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,6 +129,7 @@ private slots:
     void saveOnFullDisk();
     void saveDialog_data();
     void saveDialog();
+    void saveDialogFolders();
     void printDialog_data();
     void printDialog();
     void print_data();
@@ -416,6 +419,11 @@ void TestReportWindow::clicks() {
     QCOMPARE(services->openedAddresses(), address.isEmpty() ? QStringList() : QStringList{address});
     if (!address.isEmpty() && widget == view->viewport())
         QCOMPARE(services->opened.first().owner, &window);
+
+    // A click selects nothing, so Print that follows offers the whole report.
+    QVERIFY2(!view->textCursor().hasSelection(), qPrintable(view->textCursor().selectedText()));
+    ReportWindowControls(window).printButton->click();
+    QCOMPARE(services->printDialogs, QList<bool>{false});
 }
 
 void TestReportWindow::addressesBecomeLinks_data() {
@@ -702,6 +710,57 @@ void TestReportWindow::saveDialog() {
     QCOMPARE(chosen, existing && !replace ? QString() : path);
 }
 
+// The real save dialog opens first in the person's documents, then where the last report went,
+// and refuses a name in a folder that does not exist while it is still open.
+void TestReportWindow::saveDialogFolders() {
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    QVERIFY(QDir(dir->path()).mkpath("home/Documents"));
+    QVERIFY(QDir(dir->path()).mkpath("reports"));
+    qputenv("HOME", dir->filePath("home").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", dir->filePath("home/.config").toLocal8Bit());
+
+    QStringList seen;
+    QTimer driver;
+    driver.setInterval(10);
+    connect(&driver, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen << "message: " + box->text();
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            if (seen.isEmpty()) {
+                seen << "opened in " + dialog->directory().absolutePath();
+                name->setText(dir->filePath("gone/report"));
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            } else if (seen.last().startsWith("message: ")) {
+                seen << "still open";
+                name->setText(dir->filePath("reports/report"));
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            } else {
+                seen << "opened in " + dialog->directory().absolutePath();
+                dialog->reject();
+            }
+        }
+    });
+    driver.start();
+    QtWindowServices real;
+    const SaveDialogOptions options{"Orvath Zuduze Ridavaviz", "Rich Text Format (*.rtf)", "rtf"};
+    QCOMPARE(real.askSaveFileName(nullptr, options), dir->filePath("reports/report.rtf"));
+    QCOMPARE(real.askSaveFileName(nullptr, options), QString());
+    driver.stop();
+
+    const QString gone = QDir::toNativeSeparators(dir->filePath("gone"));
+    QCOMPARE(seen, (QStringList{"opened in " + dir->filePath("home/Documents"),
+                                "message: The folder \"" + gone + "\" does not exist.",
+                                "still open", "opened in " + dir->filePath("reports")}));
+}
+
 // The real print dialog: no page range, "selection" offered and chosen only when there is one,
 // and printing to a file still there.
 void TestReportWindow::printDialog_data() {
@@ -726,6 +785,23 @@ void TestReportWindow::printDialog() {
         QCOMPARE(dialog->printRange(),
                  hasSelection ? QAbstractPrintDialog::Selection : QAbstractPrintDialog::AllPages);
         QVERIFY(dialog->testOption(QAbstractPrintDialog::PrintToFile));
+        // The options show what can be picked: no page range of either kind.
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->text().startsWith("&Options"))
+                button->click();
+        }
+        QStringList ranges;
+        for (QRadioButton* range : dialog->findChildren<QRadioButton*>()) {
+            if (range->isVisibleTo(dialog) && range->isEnabled())
+                ranges << range->text();
+        }
+        QVERIFY2(ranges.contains("Print all"), qPrintable(ranges.join(", ")));
+        QCOMPARE(ranges.contains("Selection"), hasSelection);
+        QVERIFY2(ranges.filter("Pages").isEmpty(), qPrintable(ranges.join(", ")));
+        int counters = 0;
+        for (QSpinBox* spin : dialog->findChildren<QSpinBox*>())
+            counters += spin->isVisibleTo(dialog) ? 1 : 0;
+        QCOMPARE(counters, 1); // the number of copies, and no first and last page
     });
     QtWindowServices real;
     QPrinter printer;

@@ -38,7 +38,14 @@ void ReportLinks::hook(QTextBrowser& view, QWidget& window) {
         QObject::connect(document, &QTextDocument::contentsChange, &view,
                          [this](int from, int, int added) { markAddresses(from, added); });
     anchorClicked_ = QObject::connect(&view, &QTextBrowser::anchorClicked, &view,
-                                      [this](const QUrl& address) { openLink(address); });
+                                      [this, &view](const QUrl& address) {
+                                          openLink(address);
+                                          // The box selects a link it follows; left so, that
+                                          // selection would be what the next Print prints.
+                                          QTextCursor cursor = view.textCursor();
+                                          cursor.clearSelection();
+                                          view.setTextCursor(cursor);
+                                      });
     markAddresses(0, document->characterCount());
 }
 

@@ -1,7 +1,8 @@
 // The report's links. While hooked, every web address in the report box (http://, https://,
 // www.) becomes an anchor drawn as a link, also in text added later; a left click on one (or
 // Enter on it from the keyboard) opens it in the browser through the window services, with the
-// report window as owner. The report window hooks before it composes and unhooks when it closes.
+// report window as owner, and leaves nothing selected. The report window hooks before it composes
+// and unhooks when it closes.
 #pragma once
 
 #include <QMetaObject>

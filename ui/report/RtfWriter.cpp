@@ -121,11 +121,22 @@ private:
     QList<QRgb> colours_;
 };
 
-// One run as one group, so nothing has to be switched off after it.
+// One run as one group, so nothing has to be switched off after it. A link's run is the shown
+// result of a hyperlink field, which readers turn into a link of their own.
 void AppendRun(QByteArray& out, Tables& tables, const QTextFragment& fragment,
                const QFont& defaultFont) {
     const QTextCharFormat format = fragment.charFormat();
     const QFont font = format.font().resolve(defaultFont);
+    const bool link = format.isAnchor() && !format.anchorHref().isEmpty();
+    if (link) {
+        // Spaced inside the instruction as Word writes it; readers that cannot make a link of it
+        // (unrtf) then show the result's text instead of a word of their own.
+        out += "{\\field{\\*\\fldinst{ HYPERLINK \"";
+        // A quote would end the field's argument; encoded, the address stays the same.
+        AppendText(out,
+                   QString(format.anchorHref()).replace(QLatin1Char('"'), QStringLiteral("%22")));
+        out += "\" }}{\\fldrslt";
+    }
 
     out += "{\\f" + QByteArray::number(tables.Font(font.family())) + "\\fs" +
            QByteArray::number(HalfPoints(font));
@@ -142,6 +153,8 @@ void AppendRun(QByteArray& out, Tables& tables, const QTextFragment& fragment,
     out += ' '; // ends the last control word, so a run that starts with a digit keeps it
     AppendText(out, fragment.text());
     out += '}';
+    if (link)
+        out += "}}";
 }
 
 } // namespace

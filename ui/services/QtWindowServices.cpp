@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -91,6 +92,27 @@ bool takeLock(QLockFile& lock, const QString& path) {
     return false;
 }
 
+// Qt's own save dialog returns a name in a folder that does not exist, and the save fails only
+// after it closed; this one says so and stays open.
+class SaveFileDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty()) {
+            const QFileInfo chosen(files.constFirst());
+            if (!chosen.isDir() && !chosen.absoluteDir().exists()) {
+                QMessageBox::warning(this, windowTitle(),
+                                     QStringLiteral("The folder \"%1\" does not exist.")
+                                         .arg(QDir::toNativeSeparators(chosen.absolutePath())));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 } // namespace
 
 QtWindowServices::QtWindowServices()
@@ -125,6 +147,19 @@ MessageAnswer QtWindowServices::showMessage(QWidget* owner, const QString& text,
         box.setDefaultButton(QMessageBox::Yes);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
+    }
+    // A box that no window owns (the second copy's, the update question) would open beneath the
+    // always-on-top exit screen, out of sight, while the program waits for its answer.
+    if (!owner)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // The box is sized to its text and buttons; the title bar also holds the title in a bold
+    // face, the window's icon and its buttons, and would otherwise cut the title short.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        const int titleBar = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 120;
+        grid->addItem(new QSpacerItem(titleBar, 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     }
     const int pressed = box.exec();
     if (buttons == MessageButtons::YesNo)
@@ -198,7 +233,13 @@ QString QtWindowServices::programName() {
 }
 
 QString QtWindowServices::askSaveFileName(QWidget* owner, const SaveDialogOptions& options) {
-    QFileDialog dialog(owner, options.title);
+    // First the person's documents, then wherever the last report went.
+    QString folder = lastSaveFolder_;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    SaveFileDialog dialog(owner, options.title, folder);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(options.filter);
@@ -210,7 +251,9 @@ QString QtWindowServices::askSaveFileName(QWidget* owner, const SaveDialogOption
 #endif
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    lastSaveFolder_ = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 
 bool QtWindowServices::askPrinter(QWidget* owner, QPrinter& printer, bool hasSelection) {
@@ -221,6 +264,15 @@ bool QtWindowServices::askPrinter(QWidget* owner, QPrinter& printer, bool hasSel
     dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
     dialog.setPrintRange(hasSelection ? QAbstractPrintDialog::Selection
                                       : QAbstractPrintDialog::AllPages);
+    // Qt's own dialog keeps offering "Pages from ... to" without that option; picked, it would
+    // be ignored. Its controls go, found by the names of Qt's form; a native dialog has none.
+    if (auto* range = dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange"))) {
+        for (const char* name :
+             {"printRange", "from", "label_3", "to", "pagesRadioButton", "pagesLineEdit"}) {
+            if (auto* control = range->findChild<QWidget*>(QLatin1String(name)))
+                control->hide();
+        }
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -43,6 +43,8 @@ private:
     // over a lock left by a copy that crashed.
     std::unique_ptr<QLockFile> instanceLock_;
     std::optional<bool> previousInstance_;
+    // The folder of the last name the save dialog returned; empty before the first.
+    QString lastSaveFolder_;
 };
 
 } // namespace zuduze

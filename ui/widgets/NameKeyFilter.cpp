@@ -39,9 +39,12 @@ void NameKeyFilter::watch(QLineEdit* box) { box->installEventFilter(this); }
 int NameKeyFilter::typedCode(const QKeyEvent& event) {
     const Qt::KeyboardModifiers mods = event.modifiers();
     const int key = event.key();
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool alt = mods & Qt::AltModifier;
     switch (key) {
     case Qt::Key_Backspace:
-        return 8;
+        // With Ctrl or Alt it deletes a word or undoes; typed, it is the character DEL.
+        return ctrl || alt ? 0x7F : 8;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return 13;
@@ -54,10 +57,9 @@ int NameKeyFilter::typedCode(const QKeyEvent& event) {
     default:
         break;
     }
-    // Alt combinations are menu accelerators, not typing.
-    if (mods & Qt::AltModifier)
-        return kNoCharacter;
-    if (mods & Qt::ControlModifier) {
+    // Ctrl with Alt is AltGr on Windows keyboards, which types characters such as @ and the
+    // euro sign; Alt alone types its character too once no shortcut took the key.
+    if (ctrl && !alt) {
         if (key >= Qt::Key_A && key <= Qt::Key_Z)
             return key - Qt::Key_A + 1;
         return kNoCharacter;
@@ -79,9 +81,10 @@ bool NameKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
         // Claim every character key so that it comes to us as a key press, before the box's
-        // own bindings or a window shortcut can act on it.
+        // own bindings or a window shortcut can act on it; with Alt, the window's shortcuts
+        // (button and menu accelerators) come first.
         auto* key = static_cast<QKeyEvent*>(event);
-        if (typedCode(*key) != kNoCharacter) {
+        if (!(key->modifiers() & Qt::AltModifier) && typedCode(*key) != kNoCharacter) {
             event->accept();
             return true;
         }

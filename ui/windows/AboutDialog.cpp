@@ -5,6 +5,7 @@
 #include "ui/site/PromoTexts.h"
 #include "ui/site/WebLinks.h"
 #include "ui/widgets/Clickable.h"
+#include "ui/widgets/EnterPressesButton.h"
 #include "ui/widgets/Look.h"
 #include "ui_AboutDialog.h"
 
@@ -13,6 +14,7 @@ namespace zuduze {
 AboutDialog::AboutDialog(WindowServices& services, QWidget* owner)
     : QDialog(owner), ui_(new Ui::AboutDialog) {
     ui_->setupUi(this);
+    pressFocusedButtonOnEnter(this);
     makeFixedWindow(this);
     // A dialog to the window manager as well: it stays above the window that opened it.
     setWindowFlag(Qt::Dialog, true);

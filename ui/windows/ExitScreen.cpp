@@ -5,9 +5,11 @@
 #include "ui/site/PromoTexts.h"
 #include "ui/site/WebLinks.h"
 #include "ui/widgets/Clickable.h"
+#include "ui/widgets/EnterPressesButton.h"
 #include "ui/widgets/Look.h"
 #include "ui_ExitScreen.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -55,11 +57,25 @@ QString wrapToWidth(const QString& text, const QFontMetrics& metrics, int width)
     return lines.join(QLatin1Char('\n'));
 }
 
+// A top-level QWidget is announced as a mere "filler", which screen readers pass over in
+// silence; the exit screen is a window of its own and is announced as one.
+QAccessibleInterface* announceAsWindow(const QString& className, QObject* object) {
+    if (className == QLatin1String(ExitScreen::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 ExitScreen::ExitScreen(WindowServices& services)
     : QWidget(nullptr), services_(services), ui_(new Ui::ExitScreen) {
+    static const bool announced = [] {
+        QAccessible::installFactory(announceAsWindow);
+        return true;
+    }();
+    Q_UNUSED(announced);
     ui_->setupUi(this);
+    pressFocusedButtonOnEnter(this);
     makeFixedWindow(this);
 
     ui_->otherProgramsText->setText(promo::otherPrograms());

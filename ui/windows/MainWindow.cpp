@@ -8,6 +8,7 @@
 #include "ui/site/PromoTexts.h"
 #include "ui/site/WebLinks.h"
 #include "ui/widgets/Clickable.h"
+#include "ui/widgets/EnterPressesButton.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/NameKeyFilter.h"
 #include "ui_MainWindow.h"
@@ -20,6 +21,7 @@ namespace zuduze {
 MainWindow::MainWindow(WindowServices& services)
     : QMainWindow(nullptr), services_(services), ui_(new Ui::MainWindow) {
     ui_->setupUi(this);
+    pressFocusedButtonOnEnter(this);
     setWindowTitle(kWindowCaption);
     setWindowIcon(programIcon());
     ui_->centralwidget->setFixedSize(414, 250);
@@ -55,6 +57,12 @@ MainWindow::MainWindow(WindowServices& services)
         ui_->monthList->addItem(QLatin1String(month));
     for (int year = 1900; year <= 2099; ++year)
         ui_->yearList->addItem(QString::number(year));
+    // The style opens a list as a column of every entry, the year list from the top of the
+    // screen to the bottom; a dozen rows that scroll are easier to pick from.
+    for (QComboBox* list : {ui_->dayList, ui_->monthList, ui_->yearList}) {
+        list->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
+        list->setMaxVisibleItems(12);
+    }
     ui_->dayList->setCurrentIndex(0);
     ui_->monthList->setCurrentIndex(0);
     ui_->yearList->setCurrentIndex(0);

@@ -7,6 +7,7 @@
 #include "ui/site/PromoTexts.h"
 #include "ui/site/WebLinks.h"
 #include "ui/widgets/Clickable.h"
+#include "ui/widgets/EnterPressesButton.h"
 #include "ui/widgets/Look.h"
 #include "ui_ReportWindow.h"
 
@@ -43,6 +44,7 @@ bool writeAll(QIODevice& device, const QByteArray& data) {
 ReportWindow::ReportWindow(const SignRecord& sign, WindowServices& services, QWidget* owner)
     : QDialog(owner), services_(services), ui_(new Ui::ReportWindow), links_(services) {
     ui_->setupUi(this);
+    pressFocusedButtonOnEnter(this);
     setWindowTitle(kWindowCaption);
     setWindowIcon(programIcon());
     makeFixedWindow(this);

@@ -3,6 +3,7 @@
 #include "ui/AppInfo.h"
 #include "ui/site/PromoTexts.h"
 #include "ui/site/WebLinks.h"
+#include "ui/widgets/EnterPressesButton.h"
 #include "ui/widgets/Look.h"
 #include "ui_SignWindow.h"
 
@@ -38,6 +39,7 @@ QString picturePath(int pictureIndex) {
 
 SignWindow::SignWindow(WindowServices& services) : QMainWindow(nullptr), ui_(new Ui::SignWindow) {
     ui_->setupUi(this);
+    pressFocusedButtonOnEnter(this);
     setWindowTitle(kWindowCaption);
     setWindowIcon(programIcon());
     ui_->centralwidget->setFixedSize(746, 521);
