@@ -31,11 +31,28 @@ T* control(const QWidget& window, const char* name) {
     return found;
 }
 
-struct MainWindowControls {
-    explicit MainWindowControls(const QWidget& window) : window(window) {}
+// The controls the main and the sign window share: the banner, the co-branding offer and the
+// menus with their web entries.
+struct WorkingWindowControls {
+    explicit WorkingWindowControls(const QWidget& window) : window(window) {}
     const QWidget& window;
     QWidget* const centralwidget = control<QWidget>(window, "centralwidget");
     QLabel* const forumBanner = control<QLabel>(window, "forumBanner");
+    QLabel* const coBrandOffer = control<QLabel>(window, "coBrandOffer");
+    QMenuBar* const menubar = control<QMenuBar>(window, "menubar");
+    QMenu* const fileMenu = control<QMenu>(window, "fileMenu");
+    QMenu* const helpMenu = control<QMenu>(window, "helpMenu");
+    QAction* const exitAction = control<QAction>(window, "exitAction");
+    QAction* const onlineHelpAction = control<QAction>(window, "onlineHelpAction");
+    QAction* const visitUsAction = control<QAction>(window, "visitUsAction");
+    QAction* const updateAction = control<QAction>(window, "updateAction");
+    QAction* const aboutAction = control<QAction>(window, "aboutAction");
+    QAction* const donateAction = control<QAction>(window, "donateAction");
+    QAction* const makeMoneyAction = control<QAction>(window, "makeMoneyAction");
+};
+
+struct MainWindowControls : WorkingWindowControls {
+    explicit MainWindowControls(const QWidget& window) : WorkingWindowControls(window) {}
     QGroupBox* const detailsGroup = control<QGroupBox>(window, "detailsGroup");
     QGroupBox* const nameGroup = control<QGroupBox>(window, "nameGroup");
     QLabel* const firstNameCaption = control<QLabel>(window, "firstNameCaption");
@@ -50,26 +67,12 @@ struct MainWindowControls {
     QComboBox* const yearList = control<QComboBox>(window, "yearList");
     QPushButton* const signButton = control<QPushButton>(window, "signButton");
     QFrame* const offersFrame = control<QFrame>(window, "offersFrame");
-    QLabel* const coBrandOffer = control<QLabel>(window, "coBrandOffer");
     QLabel* const fullBrandOffer = control<QLabel>(window, "fullBrandOffer");
-    QMenuBar* const menubar = control<QMenuBar>(window, "menubar");
-    QMenu* const fileMenu = control<QMenu>(window, "fileMenu");
-    QMenu* const helpMenu = control<QMenu>(window, "helpMenu");
     QAction* const requestSignAction = control<QAction>(window, "requestSignAction");
-    QAction* const exitAction = control<QAction>(window, "exitAction");
-    QAction* const onlineHelpAction = control<QAction>(window, "onlineHelpAction");
-    QAction* const visitUsAction = control<QAction>(window, "visitUsAction");
-    QAction* const updateAction = control<QAction>(window, "updateAction");
-    QAction* const aboutAction = control<QAction>(window, "aboutAction");
-    QAction* const donateAction = control<QAction>(window, "donateAction");
-    QAction* const makeMoneyAction = control<QAction>(window, "makeMoneyAction");
 };
 
-struct SignWindowControls {
-    explicit SignWindowControls(const QWidget& window) : window(window) {}
-    const QWidget& window;
-    QWidget* const centralwidget = control<QWidget>(window, "centralwidget");
-    QLabel* const forumBanner = control<QLabel>(window, "forumBanner");
+struct SignWindowControls : WorkingWindowControls {
+    explicit SignWindowControls(const QWidget& window) : WorkingWindowControls(window) {}
     QFrame* const signPanel = control<QFrame>(window, "signPanel");
     QFrame* const leftPanel = control<QFrame>(window, "leftPanel");
     QLabel* const rulingPlanetHeading = control<QLabel>(window, "rulingPlanetHeading");
@@ -102,21 +105,10 @@ struct SignWindowControls {
     QLabel* const characteristicsHeading = control<QLabel>(window, "characteristicsHeading");
     QPlainTextEdit* const characteristicsView = control<QPlainTextEdit>(window, "characteristicsView");
     QFrame* const bottomBar = control<QFrame>(window, "bottomBar");
-    QLabel* const coBrandOffer = control<QLabel>(window, "coBrandOffer");
     QPushButton* const printButton = control<QPushButton>(window, "printButton");
     QPushButton* const backButton = control<QPushButton>(window, "backButton");
-    QMenuBar* const menubar = control<QMenuBar>(window, "menubar");
-    QMenu* const fileMenu = control<QMenu>(window, "fileMenu");
-    QMenu* const helpMenu = control<QMenu>(window, "helpMenu");
     QAction* const printAction = control<QAction>(window, "printAction");
     QAction* const backAction = control<QAction>(window, "backAction");
-    QAction* const exitAction = control<QAction>(window, "exitAction");
-    QAction* const onlineHelpAction = control<QAction>(window, "onlineHelpAction");
-    QAction* const visitUsAction = control<QAction>(window, "visitUsAction");
-    QAction* const updateAction = control<QAction>(window, "updateAction");
-    QAction* const aboutAction = control<QAction>(window, "aboutAction");
-    QAction* const donateAction = control<QAction>(window, "donateAction");
-    QAction* const makeMoneyAction = control<QAction>(window, "makeMoneyAction");
 };
 
 struct ReportWindowControls {
