@@ -49,9 +49,12 @@ void Paint(QWidget* widget, std::initializer_list<std::pair<QPalette::ColorRole,
 } // namespace
 
 void MainWindow::applyLook() {
-    // The menu bar keeps the desktop's font; everything else was made with the window's.
+    // The menu bar keeps the desktop's font and colours; everything else was made with the
+    // window's.
     ui_->menubar->setFont(QApplication::font(ui_->menubar));
-    Paint(ui_->centralwidget, {{QPalette::Window, kPurple}}, true);
+    Paint(ui_->menubar, {{QPalette::Window, QApplication::palette(ui_->menubar).window().color()}},
+          true);
+    ui_->centralwidget->setAutoFillBackground(true);
     for (QGroupBox* group : {ui_->detailsGroup, ui_->nameGroup})
         Paint(group, {{QPalette::WindowText, Qt::white}, {QPalette::Mid, QColor(150, 130, 175)}});
     for (QLabel* caption : {ui_->firstNameCaption, ui_->middleNameCaption, ui_->lastNameCaption,
@@ -86,11 +89,12 @@ void MainWindow::applyLook() {
 
 MainWindow::MainWindow(WindowServices& services)
     : QMainWindow(nullptr), services_(services), ui_(new Ui::MainWindow) {
-    // Given before the controls are made, so that they are made with it rather than all told
-    // of a new font afterwards.
+    // Font and background given before the controls are made, so that they are made with them
+    // rather than all told of a change afterwards.
     QFont font(interfaceFontFamily());
     font.setPointSizeF(8.25);
     setFont(font);
+    Paint(this, {{QPalette::Window, kPurple}});
     FlatStyle::applyTo(this);
     ui_->setupUi(this);
     setWindowTitle(kWindowCaption);
