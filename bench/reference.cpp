@@ -13,7 +13,9 @@
 #include <QUrl>
 
 // The one link helper the texts need, without the services behind the rest of WebLinks.
-QString zuduze::makerHost() { return QUrl(kMakerEndpoint).host(); }
+QString zuduze::makerHost() {
+    return QUrl(kMakerEndpoint).host();
+}
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

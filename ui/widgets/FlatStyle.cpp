@@ -2,12 +2,10 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QStyleOption>
 
@@ -29,12 +27,14 @@ constexpr int kListTextIndent = 2;
 // overflow arrow) are seldom shown.
 class QtPictureEngine final : public QIconEngine {
 public:
-    QtPictureEngine(QString stem, QList<QSize> sizes) : stem_(std::move(stem)), sizes_(std::move(sizes)) {}
+    QtPictureEngine(QString stem, QList<QSize> sizes)
+        : stem_(std::move(stem)), sizes_(std::move(sizes)) {}
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return icon().pixmap(size, mode, state);
     }
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
         icon().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -101,10 +101,6 @@ QRect GroupTitleRect(const QStyleOptionGroupBox* box, const QWidget* widget) {
                  width + 2 * kGroupTitlePadding, metrics.height());
 }
 
-} // namespace
-
-namespace {
-
 // Marks a window whose controls are drawn flat.
 constexpr char kFlatWindow[] = "zuduzeFlatControls";
 
@@ -124,15 +120,16 @@ bool FlatStyle::isFlat(const QWidget* widget) {
 
 QIcon FlatStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                               const QWidget* widget) const {
-    const bool rtl = (option ? option->direction : QGuiApplication::layoutDirection()) ==
-                     Qt::RightToLeft;
+    const bool rtl =
+        (option ? option->direction : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
     switch (icon) {
     case SP_ToolBarHorizontalExtensionButton:
         return QIcon(new QtPictureEngine(rtl ? QStringLiteral("toolbar-ext-h-rtl")
                                              : QStringLiteral("toolbar-ext-h"),
                                          {{8, 5}, {16, 10}, {32, 20}}));
     case SP_ToolBarVerticalExtensionButton:
-        return QIcon(new QtPictureEngine(QStringLiteral("toolbar-ext-v"), {{5, 8}, {10, 16}, {20, 32}}));
+        return QIcon(
+            new QtPictureEngine(QStringLiteral("toolbar-ext-v"), {{5, 8}, {10, 16}, {20, 32}}));
     default:
         return QProxyStyle::standardIcon(icon, option, widget);
     }
@@ -191,7 +188,8 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, 
     if (isFlat(widget) && element == CE_PushButtonBevel)
         return drawPrimitive(PE_PanelButtonCommand, option, painter, widget);
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-    if (isFlat(widget) && element == CE_MenuItem && item && qobject_cast<const QComboBox*>(widget)) {
+    if (isFlat(widget) && element == CE_MenuItem && item &&
+        qobject_cast<const QComboBox*>(widget)) {
         // An entry of a drop-down list's popup, in the list's own colours: the popup is a
         // window of its own and does not take the list's palette.
         QStyleOptionMenuItem entry = *item;
@@ -224,8 +222,7 @@ void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     DrawRoundedBorder(painter, frame, box->palette.mid().color(), 1, Qt::NoBrush);
     painter->setClipping(false);
     painter->setFont(TitleFont(widget));
-    proxy()->drawItemText(painter,
-                          title.adjusted(kGroupTitlePadding, 0, -kGroupTitlePadding, 0),
+    proxy()->drawItemText(painter, title.adjusted(kGroupTitlePadding, 0, -kGroupTitlePadding, 0),
                           Qt::AlignCenter | Qt::TextShowMnemonic, box->palette,
                           box->state & State_Enabled, box->text, QPalette::WindowText);
     painter->restore();

@@ -71,7 +71,8 @@ public:
         const auto screens = QGuiApplication::screens();
         for (const QScreen* screen : screens)
             scale = std::max(scale, screen->devicePixelRatio());
-        const int largest = std::max(kSwitcherSide, static_cast<int>(std::ceil(kSwitcherSide * scale)));
+        const int largest =
+            std::max(kSwitcherSide, static_cast<int>(std::ceil(kSwitcherSide * scale)));
         QList<QSize> sizes;
         for (int side : kIconSides) {
             sizes.append(QSize(side, side));

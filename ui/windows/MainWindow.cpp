@@ -61,20 +61,22 @@ void MainWindow::applyLook() {
                             ui_->dateOfBirthCaption})
         Paint(caption, {{QPalette::WindowText, QColor(255, 255, 128)}});
     // Line edits and drop-down lists, and the lists' popups, which take their palette.
-    for (QWidget* box : std::initializer_list<QWidget*>{
-             ui_->firstNameEdit, ui_->middleNameEdit, ui_->lastNameEdit, ui_->dayList,
-             ui_->monthList, ui_->yearList}) {
-        Paint(box, {{QPalette::Base, kPurple}, {QPalette::Text, kCyan},
-                    {QPalette::ButtonText, kCyan}, {QPalette::Mid, QColor(170, 150, 200)},
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{ui_->firstNameEdit, ui_->middleNameEdit, ui_->lastNameEdit,
+                                         ui_->dayList, ui_->monthList, ui_->yearList}) {
+        Paint(box, {{QPalette::Base, kPurple},
+                    {QPalette::Text, kCyan},
+                    {QPalette::ButtonText, kCyan},
+                    {QPalette::Mid, QColor(170, 150, 200)},
                     {QPalette::Highlight, QColor(0, 160, 160)},
                     {QPalette::HighlightedText, Qt::white}});
     }
     ui_->signButton->setFont(FontWith(true, false));
     Paint(ui_->signButton, {{QPalette::Button, QColor(192, 192, 255)},
                             {QPalette::ButtonText, Qt::black},
-                            {QPalette::Light, QColor(208, 208, 255)},  // under the pointer
-                            {QPalette::Dark, QColor(168, 168, 235)},   // pressed
-                            {QPalette::Shadow, QColor(60, 40, 90)}});  // border
+                            {QPalette::Light, QColor(208, 208, 255)}, // under the pointer
+                            {QPalette::Dark, QColor(168, 168, 235)},  // pressed
+                            {QPalette::Shadow, QColor(60, 40, 90)}}); // border
     ui_->forumBanner->setFont(FontWith(false, true, 9));
     Paint(ui_->forumBanner, {{QPalette::Window, kPaleCyan}, {QPalette::WindowText, Qt::black}},
           true);
