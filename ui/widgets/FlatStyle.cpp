@@ -106,11 +106,14 @@ constexpr char kFlatWindow[] = "zuduzeFlatControls";
 
 } // namespace
 
+FlatStyle::FlatStyle(const QString& baseStyle) : QProxyStyle(baseStyle) {}
+
 void FlatStyle::applyTo(QWidget* window) {
     // One style for the whole application, so that no widget is told of a style change: it
     // draws the platform's way every window that is not marked.
+    // Over the style in use, the platform's or the one asked for with -style.
     if (!qobject_cast<FlatStyle*>(QApplication::style()))
-        QApplication::setStyle(new FlatStyle);
+        QApplication::setStyle(new FlatStyle(QApplication::style()->name()));
     window->setProperty(kFlatWindow, true);
 }
 

@@ -20,6 +20,8 @@ public:
     // look, and style sheets draw on top of it as before.
     static void applyTo(QWidget* window);
 
+    explicit FlatStyle(const QString& baseStyle);
+
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
