@@ -52,7 +52,7 @@ test-package: package
 # Start, memory and in-process benchmarks of a release build: one table (bench/README.md).
 bench: deps
 	@cmake --preset release -B $(BENCH_BUILD) -DZUDUZE_BUILD_BENCH=ON >/dev/null
-	@cmake --build $(BENCH_BUILD) --target zuduze-ridavaviz-bench baseline-bench inprocess-bench
+	@cmake --build $(BENCH_BUILD) --target zuduze-ridavaviz-bench baseline-bench reference-bench inprocess-bench
 	@bench/run $(BENCH_BUILD)
 
 # A screenshot of every window of the default build; with LOOK_BEFORE=DIR, a pixel-by-pixel

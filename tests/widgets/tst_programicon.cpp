@@ -23,16 +23,17 @@ QImage Pixels(const QPixmap& pixmap) {
 class TestProgramIcon : public QObject {
     Q_OBJECT
 private slots:
-    void offersEveryShippedSize();
+    void offersSizesUpToTheSwitcher();
     void picksThePictureForEachSize_data();
     void picksThePictureForEachSize();
     void disabledIsGreyed();
     void paintsCentredInItsBox();
 };
 
-// A window system that takes every size (X11) must be offered all six pictures.
-void TestProgramIcon::offersEveryShippedSize() {
-    const QList<QSize> expected = {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+// A window system that takes several sizes (X11) is offered those up to the task switcher's
+// at the screen's scale (1 here): the large pictures would only cost time at start.
+void TestProgramIcon::offersSizesUpToTheSwitcher() {
+    const QList<QSize> expected = {{16, 16}, {32, 32}, {48, 48}, {64, 64}};
     QCOMPARE(programIcon().availableSizes(), expected);
     QVERIFY(!programIcon().isNull());
 }

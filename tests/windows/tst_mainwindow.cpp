@@ -32,6 +32,10 @@ private slots:
     void cleanup();
 
     void firstShown();
+    void colours_data();
+    void colours();
+    void fonts_data();
+    void fonts();
     void request_data();
     void request();
     void typing_data();
@@ -104,6 +108,69 @@ void TestMainWindow::firstShown() {
     QVERIFY(!MainUi().makeMoneyAction->isEnabled());
     QVERIFY(!MainUi().signButton->isDefault() && !MainUi().signButton->autoDefault());
     QVERIFY(services->messages.isEmpty());
+}
+
+// The window's look, read off its first frame with the focus in the first name box.
+void TestMainWindow::colours_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QColor>("colour");
+    const QColor purple(83, 55, 104);
+    const QColor paleCyan(192, 255, 255);
+    QTest::newRow("group background") << "detailsGroup" << QPoint(300, 2) << purple;
+    QTest::newRow("group frame") << "detailsGroup" << QPoint(0, 30) << QColor(150, 130, 175);
+    QTest::newRow("focused box border") << "firstNameEdit" << QPoint(0, 9) << QColor(0, 255, 255);
+    QTest::newRow("box border") << "middleNameEdit" << QPoint(0, 9) << QColor(170, 150, 200);
+    QTest::newRow("box inside") << "middleNameEdit" << QPoint(60, 9) << purple;
+    QTest::newRow("list border") << "monthList" << QPoint(0, 10) << QColor(170, 150, 200);
+    QTest::newRow("list inside") << "monthList" << QPoint(70, 3) << purple;
+    QTest::newRow("list arrow box shadow") << "monthList" << QPoint(87, 10) << QColor(28, 18, 35);
+    QTest::newRow("button face") << "signButton" << QPoint(20, 3) << QColor(192, 192, 255);
+    QTest::newRow("button border") << "signButton" << QPoint(20, 0) << QColor(60, 40, 90);
+    QTest::newRow("banner") << "forumBanner" << QPoint(2, 2) << paleCyan;
+    QTest::newRow("offers") << "offersFrame" << QPoint(2, 2) << paleCyan;
+}
+
+void TestMainWindow::colours() {
+    QFETCH(QString, control);
+    QFETCH(QPoint, at);
+    QFETCH(QColor, colour);
+    MainWindow& main = app->mainWindow();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    const QImage frame = main.grab().toImage();
+    const QWidget* widget = main.findChild<QWidget*>(control);
+    QVERIFY(widget);
+    QCOMPARE(frame.pixelColor(widget->mapTo(&main, at)), colour);
+}
+
+void TestMainWindow::fonts_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("caption") << "firstNameCaption" << false << false << 8.25;
+    QTest::newRow("name box") << "firstNameEdit" << false << false << 8.25;
+    QTest::newRow("list") << "dayList" << false << false << 8.25;
+    QTest::newRow("button") << "signButton" << true << false << 8.25;
+    QTest::newRow("banner") << "forumBanner" << false << true << 9.0;
+    QTest::newRow("offer") << "fullBrandOffer" << true << true << 8.25;
+}
+
+// The family asked for is the one drawn with: Qt never has to look for a substitute.
+void TestMainWindow::fonts() {
+    QFETCH(QString, control);
+    QFETCH(bool, bold);
+    QFETCH(bool, underline);
+    QFETCH(qreal, points);
+    const QWidget* widget = app->mainWindow().findChild<QWidget*>(control);
+    QVERIFY(widget);
+    const QFont font = widget->font();
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.underline(), underline);
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(QFontInfo(font).family(), font.family());
+    QVERIFY(font.family() == "Verdana" || font.family() == "DejaVu Sans");
 }
 
 // Every request goes through the button and, in a second row, through File > Get My Sign.

@@ -1,6 +1,7 @@
 #include "ui/widgets/Look.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace zuduze {
@@ -20,6 +22,8 @@ namespace {
 
 constexpr int kIconSides[] = {16, 32, 48, 64, 128, 256};
 constexpr int kLargestSide = kIconSides[std::size(kIconSides) - 1];
+// The largest picture a title bar or task switcher shows at a scale of 1.
+constexpr int kSwitcherSide = 64;
 
 // The program icon, reading each of its pictures only when a size is first asked for. Qt's own
 // icons decode every picture as it is added; a window system that takes no window icons
@@ -58,10 +62,23 @@ public:
         return side > 0 ? QSize(side, side) : QSize();
     }
 
+    // The sizes a window system that takes several (X11) is offered: up to what its task
+    // switcher shows at the screens' scale. Each costs a conversion before the first frame, so
+    // the large pictures are left out where no screen is dense enough to need them; any size
+    // is still drawn when asked for.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        qreal scale = 1;
+        const auto screens = QGuiApplication::screens();
+        for (const QScreen* screen : screens)
+            scale = std::max(scale, screen->devicePixelRatio());
+        const int largest =
+            std::max(kSwitcherSide, static_cast<int>(std::ceil(kSwitcherSide * scale)));
         QList<QSize> sizes;
-        for (int side : kIconSides)
+        for (int side : kIconSides) {
             sizes.append(QSize(side, side));
+            if (side >= largest)
+                break;
+        }
         return sizes;
     }
 
@@ -95,6 +112,30 @@ QIcon programIcon() {
     // a static QIcon would be destroyed after the application object, and its pictures must not.
     static const QIcon* const icon = new QIcon(new ProgramIconEngine);
     return *icon;
+}
+
+namespace {
+
+// Verdana, and the font Linux systems put in its place, as wide as it or a little narrower.
+const QString kLaidOutFamilies[] = {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")};
+
+} // namespace
+
+QString interfaceFontFamily() {
+    static const QString family = [] {
+        const QStringList installed = QFontDatabase::families();
+        for (const QString& candidate : kLaidOutFamilies) {
+            if (installed.contains(candidate))
+                return candidate;
+        }
+        return QApplication::font().family();
+    }();
+    return family;
+}
+
+bool interfaceFontFitsLayout() {
+    return std::find(std::begin(kLaidOutFamilies), std::end(kLaidOutFamilies),
+                     interfaceFontFamily()) != std::end(kLaidOutFamilies);
 }
 
 void fitLabelToText(QLabel* label, LabelFit fit) {

@@ -11,6 +11,14 @@ namespace zuduze {
 // The program's tree icon at every size it ships in.
 QIcon programIcon();
 
+// The family of the windows' text: Verdana where it is installed (Windows), elsewhere the font
+// that stands in for it, named outright so that Qt need not search for a substitute.
+QString interfaceFontFamily();
+
+// Whether that family is one the windows were laid out for, so that their texts fit as drawn;
+// any other may be wider, and the windows then fit their labels to it.
+bool interfaceFontFitsLayout();
+
 enum class LabelFit {
     Grow,   // a box drawn for its text: widen (one line) or heighten (wrapping) when too small
     Exact,  // a one-line label that takes the width of its text

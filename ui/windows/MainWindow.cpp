@@ -9,28 +9,109 @@
 #include "ui/site/WebLinks.h"
 #include "ui/widgets/Clickable.h"
 #include "ui/widgets/EnterPressesButton.h"
+#include "ui/widgets/FlatStyle.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/NameKeyFilter.h"
 #include "ui_MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <cmath>
 
 namespace zuduze {
 
+namespace {
+
+const QColor kPurple(83, 55, 104);
+const QColor kCyan(0, 255, 255);
+const QColor kPaleCyan(192, 255, 255);
+
+// A font that sets only what it names; the rest comes from the widget's parent.
+QFont FontWith(bool bold, bool underline, qreal points = 0) {
+    QFont font;
+    if (bold)
+        font.setBold(true);
+    if (underline)
+        font.setUnderline(true);
+    if (points > 0)
+        font.setPointSizeF(points);
+    return font;
+}
+
+void Paint(QWidget* widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles,
+           bool fillBackground = false) {
+    QPalette palette = widget->palette();
+    for (const auto& [role, color] : roles)
+        palette.setColor(role, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(fillBackground);
+}
+
+} // namespace
+
+void MainWindow::applyLook() {
+    // The menu bar keeps the desktop's font and colours; everything else was made with the
+    // window's.
+    ui_->menubar->setFont(QApplication::font(ui_->menubar));
+    Paint(ui_->menubar, {{QPalette::Window, QApplication::palette(ui_->menubar).window().color()}},
+          true);
+    ui_->centralwidget->setAutoFillBackground(true);
+    for (QGroupBox* group : {ui_->detailsGroup, ui_->nameGroup})
+        Paint(group, {{QPalette::WindowText, Qt::white}, {QPalette::Mid, QColor(150, 130, 175)}});
+    for (QLabel* caption : {ui_->firstNameCaption, ui_->middleNameCaption, ui_->lastNameCaption,
+                            ui_->dateOfBirthCaption})
+        Paint(caption, {{QPalette::WindowText, QColor(255, 255, 128)}});
+    // Line edits and drop-down lists, and the lists' popups, which take their palette.
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{ui_->firstNameEdit, ui_->middleNameEdit, ui_->lastNameEdit,
+                                         ui_->dayList, ui_->monthList, ui_->yearList}) {
+        Paint(box, {{QPalette::Base, kPurple},
+                    {QPalette::Text, kCyan},
+                    {QPalette::ButtonText, kCyan},
+                    {QPalette::Mid, QColor(170, 150, 200)},
+                    {QPalette::Highlight, QColor(0, 160, 160)},
+                    {QPalette::HighlightedText, Qt::white}});
+    }
+    ui_->signButton->setFont(FontWith(true, false));
+    Paint(ui_->signButton, {{QPalette::Button, QColor(192, 192, 255)},
+                            {QPalette::ButtonText, Qt::black},
+                            {QPalette::Light, QColor(208, 208, 255)}, // under the pointer
+                            {QPalette::Dark, QColor(168, 168, 235)},  // pressed
+                            {QPalette::Shadow, QColor(60, 40, 90)}}); // border
+    ui_->forumBanner->setFont(FontWith(false, true, 9));
+    Paint(ui_->forumBanner, {{QPalette::Window, kPaleCyan}, {QPalette::WindowText, Qt::black}},
+          true);
+    Paint(ui_->offersFrame, {{QPalette::Window, kPaleCyan}}, true);
+    // The two offers lie one over the other: each fills its background to hide the other.
+    for (QLabel* offer : {ui_->coBrandOffer, ui_->fullBrandOffer}) {
+        offer->setFont(FontWith(true, true));
+        Paint(offer, {{QPalette::Window, kPaleCyan}, {QPalette::WindowText, QColor(0, 0, 255)}},
+              true);
+    }
+}
+
 MainWindow::MainWindow(WindowServices& services)
     : QMainWindow(nullptr), services_(services), ui_(new Ui::MainWindow) {
+    // Font and background given before the controls are made, so that they are made with them
+    // rather than all told of a change afterwards.
+    QFont font(interfaceFontFamily());
+    font.setPointSizeF(8.25);
+    setFont(font);
+    Paint(this, {{QPalette::Window, kPurple}});
+    FlatStyle::applyTo(this);
     ui_->setupUi(this);
     pressFocusedButtonOnEnter(this);
     setWindowTitle(kWindowCaption);
     setWindowIcon(programIcon());
     ui_->centralwidget->setFixedSize(414, 250);
     makeFixedWindow(this);
+    applyLook();
 
     ui_->forumBanner->setText(promo::forumBanner());
     ui_->coBrandOffer->setText(promo::coBrandOffer());
     ui_->fullBrandOffer->setText(promo::fullBrandOffer());
-    fitLabelsToText(ui_->centralwidget);
+    if (!interfaceFontFitsLayout())
+        fitLabelsToText(ui_->centralwidget);
 
     auto* keyFilter = new NameKeyFilter(
         [this](QLineEdit*) {
@@ -57,12 +138,9 @@ MainWindow::MainWindow(WindowServices& services)
         ui_->monthList->addItem(QLatin1String(month));
     for (int year = 1900; year <= 2099; ++year)
         ui_->yearList->addItem(QString::number(year));
-    // The style opens a list as a column of every entry, the year list from the top of the
-    // screen to the bottom; a dozen rows that scroll are easier to pick from.
-    for (QComboBox* list : {ui_->dayList, ui_->monthList, ui_->yearList}) {
-        list->setStyleSheet(QStringLiteral("combobox-popup: 0;"));
+    // A dozen rows that scroll are easier to pick from than a column of every entry.
+    for (QComboBox* list : {ui_->dayList, ui_->monthList, ui_->yearList})
         list->setMaxVisibleItems(12);
-    }
     ui_->dayList->setCurrentIndex(0);
     ui_->monthList->setCurrentIndex(0);
     ui_->yearList->setCurrentIndex(0);

@@ -1,0 +1,323 @@
+#include "ui/widgets/FlatStyle.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOption>
+
+namespace zuduze {
+
+namespace {
+
+// Space above a group box's frame, where its title sits, and the title's place along it.
+constexpr int kGroupTitleTop = 7;
+constexpr int kGroupTitleLeft = 6;
+constexpr int kGroupTitlePadding = 3;
+constexpr qreal kCornerRadius = 3;
+// A drop-down list's arrow box, and the space before its text.
+constexpr int kArrowBoxWidth = 16;
+constexpr int kListTextIndent = 2;
+
+// One of Qt's own small pictures in several sizes, read when it is first drawn: reading an
+// image makes Qt scan its image plug-ins, and the pictures asked for at start (the menu bar's
+// overflow arrow) are seldom shown.
+class QtPictureEngine final : public QIconEngine {
+public:
+    QtPictureEngine(QString stem, QList<QSize> sizes)
+        : stem_(std::move(stem)), sizes_(std::move(sizes)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return sizes_; }
+    QIconEngine* clone() const override { return new QtPictureEngine(*this); }
+    QString key() const override { return QStringLiteral("QtPictureEngine"); }
+
+private:
+    const QIcon& icon() {
+        if (icon_.isNull()) {
+            for (const QSize& size : std::as_const(sizes_)) {
+                // Named format: Qt's built-in PNG reader, no guessing from the contents.
+                QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/"
+                                                   "%1-%2.png")
+                                        .arg(stem_)
+                                        .arg(size.width()),
+                                    "png");
+                icon_.addPixmap(QPixmap::fromImage(reader.read()));
+            }
+        }
+        return icon_;
+    }
+
+    QString stem_;
+    QList<QSize> sizes_;
+    QIcon icon_;
+};
+
+// A border of `width` pixels drawn inside `rect`, its corners rounded.
+void DrawRoundedBorder(QPainter* painter, const QRect& rect, const QColor& color, int width,
+                       const QBrush& fill) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const qreal half = width / 2.0;
+    const QRectF line = QRectF(rect).adjusted(half, half, -half, -half);
+    if (fill.style() != Qt::NoBrush) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(fill);
+        painter->drawRoundedRect(QRectF(rect), kCornerRadius, kCornerRadius);
+    }
+    painter->setPen(QPen(color, width));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(line, kCornerRadius - half, kCornerRadius - half);
+    painter->restore();
+}
+
+// Group box titles are bold, their contents not.
+QFont TitleFont(const QWidget* widget) {
+    QFont font = widget ? widget->font() : QFont();
+    font.setBold(true);
+    return font;
+}
+
+// The title's box: the text as written, with a space after it unless it holds an ampersand,
+// measured as Qt's style sheets measure it, so that titles sit where they always have.
+QRect GroupTitleRect(const QStyleOptionGroupBox* box, const QWidget* widget) {
+    const QFontMetrics metrics(TitleFont(widget));
+    int width = metrics.boundingRect(QRect(), 0, box->text).width();
+    if (!box->text.contains(QLatin1Char('&')))
+        width += metrics.horizontalAdvance(QLatin1Char(' '));
+    return QRect(box->rect.left() + kGroupTitleLeft, box->rect.top(),
+                 width + 2 * kGroupTitlePadding, metrics.height());
+}
+
+// Marks a window whose controls are drawn flat.
+constexpr char kFlatWindow[] = "zuduzeFlatControls";
+
+} // namespace
+
+FlatStyle::FlatStyle(const QString& baseStyle) : QProxyStyle(baseStyle) {}
+
+void FlatStyle::applyTo(QWidget* window) {
+    // One style for the whole application, so that no widget is told of a style change: it
+    // draws the platform's way every window that is not marked.
+    // Over the style in use, the platform's or the one asked for with -style.
+    if (!qobject_cast<FlatStyle*>(QApplication::style()))
+        QApplication::setStyle(new FlatStyle(QApplication::style()->name()));
+    window->setProperty(kFlatWindow, true);
+}
+
+bool FlatStyle::isFlat(const QWidget* widget) {
+    return widget && widget->window()->property(kFlatWindow).toBool();
+}
+
+QIcon FlatStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                              const QWidget* widget) const {
+    const bool rtl =
+        (option ? option->direction : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
+    switch (icon) {
+    case SP_ToolBarHorizontalExtensionButton:
+        return QIcon(new QtPictureEngine(rtl ? QStringLiteral("toolbar-ext-h-rtl")
+                                             : QStringLiteral("toolbar-ext-h"),
+                                         {{8, 5}, {16, 10}, {32, 20}}));
+    case SP_ToolBarVerticalExtensionButton:
+        return QIcon(
+            new QtPictureEngine(QStringLiteral("toolbar-ext-v"), {{5, 8}, {10, 16}, {20, 32}}));
+    default:
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+}
+
+int FlatStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                           const QWidget* widget) const {
+    if (isFlat(widget) && metric == PM_DefaultFrameWidth && qobject_cast<const QLineEdit*>(widget))
+        return 1;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                              QPainter* painter, const QWidget* widget) const {
+    if (!isFlat(widget))
+        return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    switch (element) {
+    case PE_PanelLineEdit: {
+        painter->fillRect(option->rect, option->palette.base());
+        const bool focused = option->state & State_HasFocus;
+        painter->save();
+        painter->setPen(focused ? option->palette.text().color() : option->palette.mid().color());
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+        return;
+    }
+    case PE_FrameLineEdit:
+    case PE_FrameGroupBox:
+        return;
+    case PE_FrameFocusRect:
+        // The focus shows in the control's own border.
+        if (qobject_cast<const QPushButton*>(widget))
+            return;
+        break;
+    case PE_PanelButtonCommand: {
+        const bool focused = option->state & State_HasFocus;
+        QBrush fill = option->palette.button();
+        if (option->state & (State_Sunken | State_On))
+            fill = option->palette.dark();
+        else if ((option->state & State_MouseOver) && (option->state & State_Enabled))
+            fill = option->palette.light();
+        DrawRoundedBorder(painter, option->rect,
+                          focused ? option->palette.buttonText().color()
+                                  : option->palette.shadow().color(),
+                          focused ? 2 : 1, fill);
+        return;
+    }
+    default:
+        break;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const {
+    if (isFlat(widget) && element == CE_PushButtonBevel)
+        return drawPrimitive(PE_PanelButtonCommand, option, painter, widget);
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (isFlat(widget) && element == CE_MenuItem && item &&
+        qobject_cast<const QComboBox*>(widget)) {
+        // An entry of a drop-down list's popup, in the list's own colours: the popup is a
+        // window of its own and does not take the list's palette.
+        QStyleOptionMenuItem entry = *item;
+        const QPalette& colours = widget->palette();
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            entry.palette.setColor(role, colours.base().color());
+        for (const QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            entry.palette.setColor(role, colours.text().color());
+        entry.palette.setColor(QPalette::Highlight, colours.highlight().color());
+        entry.palette.setColor(QPalette::HighlightedText, colours.highlightedText().color());
+        painter->fillRect(entry.rect, colours.base());
+        return QProxyStyle::drawControl(element, &entry, painter, widget);
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                   QPainter* painter, const QWidget* widget) const {
+    if (isFlat(widget) && control == CC_ComboBox)
+        return drawDropDownList(option, painter, widget);
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (!isFlat(widget) || control != CC_GroupBox || !box)
+        return QProxyStyle::drawComplexControl(control, option, painter, widget);
+    const QRect title = GroupTitleRect(box, widget);
+    const QRect frame = subControlRect(CC_GroupBox, option, SC_GroupBoxFrame, widget);
+    painter->save();
+    // The frame stops either side of the title.
+    painter->setClipRegion(QRegion(box->rect) - QRegion(title));
+    DrawRoundedBorder(painter, frame, box->palette.mid().color(), 1, Qt::NoBrush);
+    painter->setClipping(false);
+    painter->setFont(TitleFont(widget));
+    proxy()->drawItemText(painter, title.adjusted(kGroupTitlePadding, 0, -kGroupTitlePadding, 0),
+                          Qt::AlignCenter | Qt::TextShowMnemonic, box->palette,
+                          box->state & State_Enabled, box->text, QPalette::WindowText);
+    painter->restore();
+}
+
+// A drop-down list: a one-pixel border like a line edit's, and the arrow in a raised box at the
+// right.
+void FlatStyle::drawDropDownList(const QStyleOptionComplex* option, QPainter* painter,
+                                 const QWidget* widget) const {
+    const QColor base = option->palette.base().color();
+    painter->save();
+    painter->fillRect(option->rect, base);
+    painter->setPen((option->state & State_HasFocus) ? option->palette.text().color()
+                                                     : option->palette.mid().color());
+    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    if (option->subControls & SC_ComboBoxArrow) {
+        const QRect box = subControlRect(CC_ComboBox, option, SC_ComboBoxArrow, widget);
+        // Raised: lit from the top left, two shades of shadow at the bottom right.
+        painter->setPen(base.lighter(115));
+        painter->drawLine(box.left() + 1, box.top() + 1, box.right() - 2, box.top() + 1);
+        painter->drawLine(box.left() + 1, box.top() + 1, box.left() + 1, box.bottom() - 2);
+        painter->setPen(base.darker(150));
+        painter->drawLine(box.left() + 1, box.bottom() - 1, box.right() - 1, box.bottom() - 1);
+        painter->drawLine(box.right() - 1, box.top() + 1, box.right() - 1, box.bottom() - 1);
+        painter->setPen(base.darker(300));
+        painter->drawLine(box.left(), box.bottom(), box.right(), box.bottom());
+        painter->drawLine(box.right(), box.top(), box.right(), box.bottom());
+        QStyleOption arrow = *option;
+        arrow.rect = box.adjusted(2, 2, -2, -2);
+        arrow.palette.setColor(QPalette::WindowText, option->palette.text().color());
+        arrow.palette.setColor(QPalette::ButtonText, option->palette.text().color());
+        QProxyStyle::drawPrimitive(PE_IndicatorArrowDown, &arrow, painter, widget);
+    }
+    painter->restore();
+}
+
+QRect FlatStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                SubControl subControl, const QWidget* widget) const {
+    if (isFlat(widget) && control == CC_ComboBox) {
+        const QRect inside = option->rect.adjusted(1, 1, -1, -1);
+        switch (subControl) {
+        case SC_ComboBoxFrame:
+            return option->rect;
+        case SC_ComboBoxArrow:
+            return QRect(inside.right() - kArrowBoxWidth + 1, inside.top(), kArrowBoxWidth,
+                         inside.height());
+        case SC_ComboBoxEditField:
+            return inside.adjusted(kListTextIndent, 0, -kArrowBoxWidth, 0);
+        default:
+            break;
+        }
+    }
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (!isFlat(widget) || control != CC_GroupBox || !box)
+        return QProxyStyle::subControlRect(control, option, subControl, widget);
+    const QRect frame = box->rect.adjusted(0, kGroupTitleTop, 0, 0);
+    switch (subControl) {
+    case SC_GroupBoxFrame:
+        return frame;
+    case SC_GroupBoxContents:
+        return frame.adjusted(1, 1, -1, -1);
+    case SC_GroupBoxLabel:
+        return GroupTitleRect(box, widget).adjusted(kGroupTitlePadding, 0, -kGroupTitlePadding, 0);
+    case SC_GroupBoxCheckBox:
+        return {};
+    default:
+        return QProxyStyle::subControlRect(control, option, subControl, widget);
+    }
+}
+
+QRect FlatStyle::subElementRect(SubElement element, const QStyleOption* option,
+                                const QWidget* widget) const {
+    if (isFlat(widget) && element == SE_PushButtonContents)
+        return option->rect.adjusted(1, 1, -1, -1);
+    if (isFlat(widget) && element == SE_PushButtonFocusRect)
+        return option->rect;
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
+int FlatStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* returnData) const {
+    // A drop-down list opens as a few rows that scroll (as many as the list allows), not as a
+    // column of every entry from the top of the screen to the bottom.
+    if (hint == SH_ComboBox_Popup && isFlat(widget))
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void FlatStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    if (isFlat(widget) && qobject_cast<QPushButton*>(widget))
+        widget->setAttribute(Qt::WA_Hover); // the button lightens under the pointer
+}
+
+} // namespace zuduze
