@@ -67,7 +67,11 @@ void TestSettingsStore::regularFile() {
         QVERIFY(QDir().mkpath(QFileInfo(file).path()));
         QFile written(before == "link" ? target : file);
         QVERIFY(written.open(QIODevice::WriteOnly));
-        written.write("[Settings]\nDuration=2026-01-02\n");
+        // A comment naming the row makes the file's size differ from the one the last row left:
+        // QSettings keeps a file it has read until its size or time stamp changes, and two rows
+        // can run within the same time stamp.
+        written.write("; " + QByteArray(QTest::currentDataTag()) +
+                      "\n[Settings]\nDuration=2026-01-02\n");
     }
     if (before == "link")
         QVERIFY(QFile::link(target, file));
