@@ -12,7 +12,7 @@
 namespace zuduze {
 namespace {
 
-const QRegularExpression& AddressPattern() {
+const QRegularExpression& addressPattern() {
     static const QRegularExpression pattern(
         QStringLiteral(R"((?<![\w.@/-])(?:https?://|www\.)[^\s<>"{}|\\^`]+)"),
         QRegularExpression::CaseInsensitiveOption);
@@ -20,7 +20,7 @@ const QRegularExpression& AddressPattern() {
 }
 
 // Punctuation that ends a sentence or closes a bracket around an address is not part of it.
-qsizetype TrimmedLength(QStringView address) {
+qsizetype trimmedLength(QStringView address) {
     qsizetype length = address.size();
     while (length > 0 && QStringView(u".,;:!?'\")]").contains(address[length - 1]))
         --length;
@@ -31,7 +31,7 @@ qsizetype TrimmedLength(QStringView address) {
 
 void ReportLinks::hook(QTextBrowser& view, QWidget& window) {
     unhook();
-    rtb_ = &view;
+    view_ = &view;
     window_ = &window;
     QTextDocument* document = view.document();
     contentsChanged_ =
@@ -52,7 +52,7 @@ void ReportLinks::hook(QTextBrowser& view, QWidget& window) {
 void ReportLinks::unhook() {
     QObject::disconnect(contentsChanged_);
     QObject::disconnect(anchorClicked_);
-    rtb_.clear();
+    view_.clear();
     window_.clear();
 }
 
@@ -64,23 +64,23 @@ void ReportLinks::openLink(const QUrl& address) {
 
 void ReportLinks::markAddresses(int from, int length) {
     // Marking changes formats, which reports a change of its own.
-    if (marking_ || !rtb_)
+    if (marking_ || !view_)
         return;
     marking_ = true;
-    QTextDocument* document = rtb_->document();
+    QTextDocument* document = view_->document();
     QTextCharFormat link;
     link.setAnchor(true);
     link.setFontUnderline(true);
-    link.setForeground(rtb_->palette().color(QPalette::Link));
+    link.setForeground(view_->palette().color(QPalette::Link));
 
     const QTextBlock last = document->findBlock(from + length);
     for (QTextBlock block = document->findBlock(from); block.isValid(); block = block.next()) {
         const QString text = block.text();
-        auto matches = AddressPattern().globalMatch(text);
+        auto matches = addressPattern().globalMatch(text);
         while (matches.hasNext()) {
             const auto match = matches.next();
             const QStringView address =
-                QStringView(text).mid(match.capturedStart(), TrimmedLength(match.capturedView()));
+                QStringView(text).mid(match.capturedStart(), trimmedLength(match.capturedView()));
             const bool www = address.startsWith(u"www.", Qt::CaseInsensitive);
             if (address.size() <= (www ? 4 : address.indexOf(u"//") + 2))
                 continue; // a scheme or "www." with nothing after it

@@ -35,7 +35,7 @@ private:
     void markAddresses(int from, int length);
 
     WindowServices& services_;
-    QPointer<QTextBrowser> rtb_;
+    QPointer<QTextBrowser> view_;
     QPointer<QWidget> window_;
     QMetaObject::Connection contentsChanged_;
     QMetaObject::Connection anchorClicked_;

@@ -26,7 +26,7 @@ int Cp1252Byte(char16_t unit) {
     return '?';
 }
 
-void AppendText(QByteArray& out, QStringView text) {
+void appendText(QByteArray& out, QStringView text) {
     static constexpr char kHex[] = "0123456789abcdef";
     for (const QChar ch : text) {
         const char16_t unit = ch.unicode();
@@ -65,7 +65,7 @@ void AppendText(QByteArray& out, QStringView text) {
     }
 }
 
-int HalfPoints(const QFont& font) {
+int halfPoints(const QFont& font) {
     qreal points = font.pointSizeF();
     if (points <= 0 && font.pixelSize() > 0)
         points = font.pixelSize() * 72.0 / 96.0;
@@ -79,7 +79,7 @@ class Tables {
 public:
     explicit Tables(const QString& defaultFamily) { fonts_.append(defaultFamily); }
 
-    int Font(const QString& family) {
+    int fontIndex(const QString& family) {
         qsizetype index = fonts_.indexOf(family);
         if (index < 0) {
             fonts_.append(family);
@@ -89,7 +89,7 @@ public:
     }
 
     // 0 is the reader's automatic colour, so the first real colour is 1.
-    int Colour(const QColor& colour) {
+    int colourIndex(const QColor& colour) {
         const QRgb rgb = colour.rgb() & 0xFFFFFF;
         qsizetype index = colours_.indexOf(rgb);
         if (index < 0) {
@@ -99,11 +99,11 @@ public:
         return static_cast<int>(index) + 1;
     }
 
-    QByteArray Header() const {
+    QByteArray header() const {
         QByteArray out = "{\\fonttbl";
         for (qsizetype i = 0; i < fonts_.size(); ++i) {
             out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
-            AppendText(out, fonts_[i]);
+            appendText(out, fonts_[i]);
             out += ";}";
         }
         out += "}\n{\\colortbl;";
@@ -123,7 +123,7 @@ private:
 
 // One run as one group, so nothing has to be switched off after it. A link's run is the shown
 // result of a hyperlink field, which readers turn into a link of their own.
-void AppendRun(QByteArray& out, Tables& tables, const QTextFragment& fragment,
+void appendRun(QByteArray& out, Tables& tables, const QTextFragment& fragment,
                const QFont& defaultFont) {
     const QTextCharFormat format = fragment.charFormat();
     const QFont font = format.font().resolve(defaultFont);
@@ -133,13 +133,13 @@ void AppendRun(QByteArray& out, Tables& tables, const QTextFragment& fragment,
         // (unrtf) then show the result's text instead of a word of their own.
         out += "{\\field{\\*\\fldinst{ HYPERLINK \"";
         // A quote would end the field's argument; encoded, the address stays the same.
-        AppendText(out,
+        appendText(out,
                    QString(format.anchorHref()).replace(QLatin1Char('"'), QStringLiteral("%22")));
         out += "\" }}{\\fldrslt";
     }
 
-    out += "{\\f" + QByteArray::number(tables.Font(font.family())) + "\\fs" +
-           QByteArray::number(HalfPoints(font));
+    out += "{\\f" + QByteArray::number(tables.fontIndex(font.family())) + "\\fs" +
+           QByteArray::number(halfPoints(font));
     if (font.weight() > QFont::Medium)
         out += "\\b";
     if (font.italic())
@@ -149,9 +149,9 @@ void AppendRun(QByteArray& out, Tables& tables, const QTextFragment& fragment,
     if (font.strikeOut())
         out += "\\strike";
     if (format.foreground().style() != Qt::NoBrush)
-        out += "\\cf" + QByteArray::number(tables.Colour(format.foreground().color()));
+        out += "\\cf" + QByteArray::number(tables.colourIndex(format.foreground().color()));
     out += ' '; // ends the last control word, so a run that starts with a digit keeps it
-    AppendText(out, fragment.text());
+    appendText(out, fragment.text());
     out += '}';
     if (link)
         out += "}}";
@@ -163,18 +163,18 @@ QByteArray rtfFromDocument(const QTextDocument& document) {
     const QFont defaultFont = document.defaultFont();
     Tables tables(defaultFont.family());
 
-    QByteArray body = "\\pard\\plain\\f0\\fs" + QByteArray::number(HalfPoints(defaultFont)) + '\n';
+    QByteArray body = "\\pard\\plain\\f0\\fs" + QByteArray::number(halfPoints(defaultFont)) + '\n';
     // \par ends every paragraph, the last included: readers drop what follows the last \par when
     // it is empty, and would otherwise lose a report's closing empty lines.
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             if (const QTextFragment fragment = it.fragment(); fragment.isValid())
-                AppendRun(body, tables, fragment, defaultFont);
+                appendRun(body, tables, fragment, defaultFont);
         }
         body += "\\par\n";
     }
 
-    return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n" + tables.Header() + body + "}\n";
+    return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n" + tables.header() + body + "}\n";
 }
 
 } // namespace zuduze

@@ -11,7 +11,7 @@ namespace {
 
 // Every value is percent-encoded as UTF-8, so that "&", "=", "#", "+" or a line break in a name
 // stays part of that value and can neither end it nor add or change a key.
-QString QueryValue(const QString& value) {
+QString queryValue(const QString& value) {
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
@@ -48,11 +48,11 @@ void sendReferral(ReferralDetails& details, WindowServices& services, QWidget* o
 
     details.requestAddress =
         pageAddressText(QLatin1StringView("veltro-refer-a-friend")) + QStringLiteral("&taf1=") +
-        QueryValue(details.senderName) + QStringLiteral("&taf2=") +
-        QueryValue(details.senderEmail) + QStringLiteral("&taf3=") + QueryValue(details.message) +
-        QStringLiteral("&taf4=") + QueryValue(details.friendName) + QStringLiteral("&taf5=") +
-        QueryValue(details.friendEmail) + QStringLiteral("&taf6=") +
-        QueryValue(makerEndpoint() + QLatin1Char('/'));
+        queryValue(details.senderName) + QStringLiteral("&taf2=") +
+        queryValue(details.senderEmail) + QStringLiteral("&taf3=") + queryValue(details.message) +
+        QStringLiteral("&taf4=") + queryValue(details.friendName) + QStringLiteral("&taf5=") +
+        queryValue(details.friendEmail) + QStringLiteral("&taf6=") +
+        queryValue(makerEndpoint() + QLatin1Char('/'));
     if (!openReferralRequest(details, services))
         services.showMessage(owner,
                              QStringLiteral("The refer-a-friend request could not be opened in "

@@ -31,17 +31,17 @@ QUrl pageAddress(WebPage page) {
     return QUrl(pageAddressText(QLatin1StringView(key)));
 }
 
-static void Open(WindowServices& services, WebPage page) {
+static void openPage(WindowServices& services, WebPage page) {
     services.openAddress(pageAddress(page), nullptr);
 }
 
-void openHomePage(WindowServices& services) { Open(services, WebPage::Home); }
-void openHelpPage(WindowServices& services) { Open(services, WebPage::Help); }
-void openDownloadPage(WindowServices& services) { Open(services, WebPage::Download); }
-void openDonatePage(WindowServices& services) { Open(services, WebPage::Donate); }
-void openCoBrandPage(WindowServices& services) { Open(services, WebPage::CoBrand); }
-void openFullBrandPage(WindowServices& services) { Open(services, WebPage::FullBrand); }
-void openProductFamilyPage(WindowServices& services) { Open(services, WebPage::ProductFamily); }
+void openHomePage(WindowServices& services) { openPage(services, WebPage::Home); }
+void openHelpPage(WindowServices& services) { openPage(services, WebPage::Help); }
+void openDownloadPage(WindowServices& services) { openPage(services, WebPage::Download); }
+void openDonatePage(WindowServices& services) { openPage(services, WebPage::Donate); }
+void openCoBrandPage(WindowServices& services) { openPage(services, WebPage::CoBrand); }
+void openFullBrandPage(WindowServices& services) { openPage(services, WebPage::FullBrand); }
+void openProductFamilyPage(WindowServices& services) { openPage(services, WebPage::ProductFamily); }
 
 void connectWebLinks(WindowServices& services, const WebLinkControls& controls) {
     const std::pair<QAction*, WebPage> entries[] = {
@@ -51,7 +51,7 @@ void connectWebLinks(WindowServices& services, const WebLinkControls& controls) 
     };
     for (const auto& [action, page] : entries)
         QObject::connect(action, &QAction::triggered, action,
-                         [&services, page = page] { Open(services, page); });
+                         [&services, page = page] { openPage(services, page); });
     onClick(controls.forumBanner, [&services] { openHomePage(services); });
     onClick(controls.coBrand, [&services] { openCoBrandPage(services); });
 }

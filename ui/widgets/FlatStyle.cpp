@@ -66,7 +66,7 @@ private:
 };
 
 // A border of `width` pixels drawn inside `rect`, its corners rounded.
-void DrawRoundedBorder(QPainter* painter, const QRect& rect, const QColor& color, int width,
+void drawRoundedBorder(QPainter* painter, const QRect& rect, const QColor& color, int width,
                        const QBrush& fill) {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -84,7 +84,7 @@ void DrawRoundedBorder(QPainter* painter, const QRect& rect, const QColor& color
 }
 
 // Group box titles are bold, their contents not.
-QFont TitleFont(const QWidget* widget) {
+QFont titleFont(const QWidget* widget) {
     QFont font = widget ? widget->font() : QFont();
     font.setBold(true);
     return font;
@@ -92,8 +92,8 @@ QFont TitleFont(const QWidget* widget) {
 
 // The title's box: the text as written, with a space after it unless it holds an ampersand,
 // measured as Qt's style sheets measure it, so that titles sit where they always have.
-QRect GroupTitleRect(const QStyleOptionGroupBox* box, const QWidget* widget) {
-    const QFontMetrics metrics(TitleFont(widget));
+QRect groupTitleRect(const QStyleOptionGroupBox* box, const QWidget* widget) {
+    const QFontMetrics metrics(titleFont(widget));
     int width = metrics.boundingRect(QRect(), 0, box->text).width();
     if (!box->text.contains(QLatin1Char('&')))
         width += metrics.horizontalAdvance(QLatin1Char(' '));
@@ -174,7 +174,7 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
             fill = option->palette.dark();
         else if ((option->state & State_MouseOver) && (option->state & State_Enabled))
             fill = option->palette.light();
-        DrawRoundedBorder(painter, option->rect,
+        drawRoundedBorder(painter, option->rect,
                           focused ? option->palette.buttonText().color()
                                   : option->palette.shadow().color(),
                           focused ? 2 : 1, fill);
@@ -217,14 +217,14 @@ void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
     if (!isFlat(widget) || control != CC_GroupBox || !box)
         return QProxyStyle::drawComplexControl(control, option, painter, widget);
-    const QRect title = GroupTitleRect(box, widget);
+    const QRect title = groupTitleRect(box, widget);
     const QRect frame = subControlRect(CC_GroupBox, option, SC_GroupBoxFrame, widget);
     painter->save();
     // The frame stops either side of the title.
     painter->setClipRegion(QRegion(box->rect) - QRegion(title));
-    DrawRoundedBorder(painter, frame, box->palette.mid().color(), 1, Qt::NoBrush);
+    drawRoundedBorder(painter, frame, box->palette.mid().color(), 1, Qt::NoBrush);
     painter->setClipping(false);
-    painter->setFont(TitleFont(widget));
+    painter->setFont(titleFont(widget));
     proxy()->drawItemText(painter, title.adjusted(kGroupTitlePadding, 0, -kGroupTitlePadding, 0),
                           Qt::AlignCenter | Qt::TextShowMnemonic, box->palette,
                           box->state & State_Enabled, box->text, QPalette::WindowText);
@@ -288,7 +288,7 @@ QRect FlatStyle::subControlRect(ComplexControl control, const QStyleOptionComple
     case SC_GroupBoxContents:
         return frame.adjusted(1, 1, -1, -1);
     case SC_GroupBoxLabel:
-        return GroupTitleRect(box, widget).adjusted(kGroupTitlePadding, 0, -kGroupTitlePadding, 0);
+        return groupTitleRect(box, widget).adjusted(kGroupTitlePadding, 0, -kGroupTitlePadding, 0);
     case SC_GroupBoxCheckBox:
         return {};
     default:

@@ -35,7 +35,7 @@ public:
         const QSize wanted = actualSize(size, mode, state);
         if (wanted.isEmpty())
             return {};
-        QPixmap picture = Picture(wanted.width());
+        QPixmap picture = pictureFor(wanted.width());
         if (picture.size() != wanted)
             picture = picture.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         if (mode != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
@@ -87,7 +87,7 @@ public:
 
 private:
     // The smallest picture at least `side` pixels wide, read on first use.
-    const QPixmap& Picture(int side) {
+    const QPixmap& pictureFor(int side) {
         std::size_t index = 0;
         while (index + 1 < std::size(kIconSides) && kIconSides[index] < side)
             ++index;

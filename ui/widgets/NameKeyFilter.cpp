@@ -17,7 +17,7 @@ constexpr int kBeyondLatin1 = 256;
 int CodeOf(QChar c) { return c.unicode() > 0xFF ? kBeyondLatin1 : c.unicode(); }
 
 // Filters a run of typed text; returns what goes in and whether anything was refused.
-QString FilterText(const QString& text, bool& refused) {
+QString filterText(const QString& text, bool& refused) {
     QString kept;
     for (QChar c : text) {
         const FilteredKey result = filterNameKey(CodeOf(c));
@@ -97,7 +97,7 @@ bool NameKeyFilter::eventFilter(QObject* watched, QEvent* event) {
             break;
         if (key->text().size() > 1) { // several characters in one press, as some layouts send
             bool refused = false;
-            box->insert(FilterText(key->text(), refused));
+            box->insert(filterText(key->text(), refused));
             if (refused)
                 onRefused_(box);
             return true;
@@ -118,7 +118,7 @@ bool NameKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         if (im->commitString().isEmpty())
             break;
         bool refused = false;
-        const QString kept = FilterText(im->commitString(), refused);
+        const QString kept = filterText(im->commitString(), refused);
         if (kept != im->commitString()) {
             QInputMethodEvent filtered(im->preeditString(), im->attributes());
             filtered.setCommitString(kept, im->replacementStart(), im->replacementLength());

@@ -27,7 +27,7 @@ const QColor kCyan(0, 255, 255);
 const QColor kPaleCyan(192, 255, 255);
 
 // A font that sets only what it names; the rest comes from the widget's parent.
-QFont FontWith(bool bold, bool underline, qreal points = 0) {
+QFont fontWith(bool bold, bool underline, qreal points = 0) {
     QFont font;
     if (bold)
         font.setBold(true);
@@ -38,7 +38,7 @@ QFont FontWith(bool bold, bool underline, qreal points = 0) {
     return font;
 }
 
-void Paint(QWidget* widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles,
+void paint(QWidget* widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles,
            bool fillBackground = false) {
     QPalette palette = widget->palette();
     for (const auto& [role, color] : roles)
@@ -53,39 +53,39 @@ void MainWindow::applyLook() {
     // The menu bar keeps the desktop's font and colours; everything else was made with the
     // window's.
     ui_->menubar->setFont(QApplication::font(ui_->menubar));
-    Paint(ui_->menubar, {{QPalette::Window, QApplication::palette(ui_->menubar).window().color()}},
+    paint(ui_->menubar, {{QPalette::Window, QApplication::palette(ui_->menubar).window().color()}},
           true);
     ui_->centralwidget->setAutoFillBackground(true);
     for (QGroupBox* group : {ui_->detailsGroup, ui_->nameGroup})
-        Paint(group, {{QPalette::WindowText, Qt::white}, {QPalette::Mid, QColor(150, 130, 175)}});
+        paint(group, {{QPalette::WindowText, Qt::white}, {QPalette::Mid, QColor(150, 130, 175)}});
     for (QLabel* caption : {ui_->firstNameCaption, ui_->middleNameCaption, ui_->lastNameCaption,
                             ui_->dateOfBirthCaption})
-        Paint(caption, {{QPalette::WindowText, QColor(255, 255, 128)}});
+        paint(caption, {{QPalette::WindowText, QColor(255, 255, 128)}});
     // Line edits and drop-down lists, and the lists' popups, which take their palette.
     for (QWidget* box :
          std::initializer_list<QWidget*>{ui_->firstNameEdit, ui_->middleNameEdit, ui_->lastNameEdit,
                                          ui_->dayList, ui_->monthList, ui_->yearList}) {
-        Paint(box, {{QPalette::Base, kPurple},
+        paint(box, {{QPalette::Base, kPurple},
                     {QPalette::Text, kCyan},
                     {QPalette::ButtonText, kCyan},
                     {QPalette::Mid, QColor(170, 150, 200)},
                     {QPalette::Highlight, QColor(0, 160, 160)},
                     {QPalette::HighlightedText, Qt::white}});
     }
-    ui_->signButton->setFont(FontWith(true, false));
-    Paint(ui_->signButton, {{QPalette::Button, QColor(192, 192, 255)},
+    ui_->signButton->setFont(fontWith(true, false));
+    paint(ui_->signButton, {{QPalette::Button, QColor(192, 192, 255)},
                             {QPalette::ButtonText, Qt::black},
                             {QPalette::Light, QColor(208, 208, 255)}, // under the pointer
                             {QPalette::Dark, QColor(168, 168, 235)},  // pressed
                             {QPalette::Shadow, QColor(60, 40, 90)}}); // border
-    ui_->forumBanner->setFont(FontWith(false, true, 9));
-    Paint(ui_->forumBanner, {{QPalette::Window, kPaleCyan}, {QPalette::WindowText, Qt::black}},
+    ui_->forumBanner->setFont(fontWith(false, true, 9));
+    paint(ui_->forumBanner, {{QPalette::Window, kPaleCyan}, {QPalette::WindowText, Qt::black}},
           true);
-    Paint(ui_->offersFrame, {{QPalette::Window, kPaleCyan}}, true);
+    paint(ui_->offersFrame, {{QPalette::Window, kPaleCyan}}, true);
     // The two offers lie one over the other: each fills its background to hide the other.
     for (QLabel* offer : {ui_->coBrandOffer, ui_->fullBrandOffer}) {
-        offer->setFont(FontWith(true, true));
-        Paint(offer, {{QPalette::Window, kPaleCyan}, {QPalette::WindowText, QColor(0, 0, 255)}},
+        offer->setFont(fontWith(true, true));
+        paint(offer, {{QPalette::Window, kPaleCyan}, {QPalette::WindowText, QColor(0, 0, 255)}},
               true);
     }
 }
@@ -97,7 +97,7 @@ MainWindow::MainWindow(WindowServices& services)
     QFont font(interfaceFontFamily());
     font.setPointSizeF(8.25);
     setFont(font);
-    Paint(this, {{QPalette::Window, kPurple}});
+    paint(this, {{QPalette::Window, kPurple}});
     FlatStyle::applyTo(this);
     ui_->setupUi(this);
     pressFocusedButtonOnEnter(this);
