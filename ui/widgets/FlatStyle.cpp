@@ -1,5 +1,6 @@
 #include "ui/widgets/FlatStyle.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QIconEngine>
@@ -140,7 +141,8 @@ QIcon FlatStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
 
 int FlatStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                            const QWidget* widget) const {
-    if (isFlat(widget) && metric == PM_DefaultFrameWidth && qobject_cast<const QLineEdit*>(widget))
+    if (isFlat(widget) && metric == PM_DefaultFrameWidth &&
+        (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QFrame*>(widget)))
         return 1;
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
@@ -161,6 +163,17 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     }
     case PE_FrameLineEdit:
     case PE_FrameGroupBox:
+        return;
+    case PE_Frame:
+        // A framed panel: one rounded pixel; a text box: one square pixel.
+        if (qobject_cast<const QAbstractScrollArea*>(widget)) {
+            painter->save();
+            painter->setPen(option->palette.mid().color());
+            painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+        } else {
+            drawRoundedBorder(painter, option->rect, option->palette.mid().color(), 1, Qt::NoBrush);
+        }
         return;
     case PE_FrameFocusRect:
         // The focus shows in the control's own border.

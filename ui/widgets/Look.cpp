@@ -1,5 +1,7 @@
 #include "ui/widgets/Look.h"
 
+#include "ui/widgets/FlatStyle.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIconEngine>
@@ -7,6 +9,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
@@ -160,6 +163,44 @@ void fitLabelsToText(QWidget* root) {
         if (label->pixmap().isNull() && !label->text().isEmpty())
             fitLabelToText(label, LabelFit::Grow);
     }
+}
+
+void prepareFlatWindow(QWidget* window, const QColor& background) {
+    QFont font(interfaceFontFamily());
+    font.setPointSizeF(8.25);
+    window->setFont(font);
+    setColours(window, {{QPalette::Window, background}});
+    FlatStyle::applyTo(window);
+}
+
+void setFlatButtonLook(QPushButton* button) {
+    button->setFont(fontWith(true, false));
+    setColours(button, {{QPalette::Button, QColor(192, 192, 255)},
+                        {QPalette::ButtonText, Qt::black},
+                        {QPalette::Light, QColor(208, 208, 255)}, // under the pointer
+                        {QPalette::Dark, QColor(168, 168, 235)},  // pressed
+                        {QPalette::Shadow, QColor(60, 40, 90)}}); // border
+}
+
+QFont fontWith(bool bold, bool underline, qreal points) {
+    QFont font;
+    if (bold)
+        font.setBold(true);
+    if (underline)
+        font.setUnderline(true);
+    if (points > 0)
+        font.setPointSizeF(points);
+    return font;
+}
+
+void setColours(QWidget* widget,
+                std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles,
+                bool fillBackground) {
+    QPalette palette = widget->palette();
+    for (const auto& [role, color] : roles)
+        palette.setColor(role, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(fillBackground);
 }
 
 void makeFixedWindow(QWidget* window) {

@@ -2,8 +2,13 @@
 #pragma once
 
 #include <QIcon>
+#include <QPalette>
+
+#include <initializer_list>
+#include <utility>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace zuduze {
@@ -20,8 +25,8 @@ QString interfaceFontFamily();
 bool interfaceFontFitsLayout();
 
 enum class LabelFit {
-    Grow,   // a box drawn for its text: widen (one line) or heighten (wrapping) when too small
-    Exact,  // a one-line label that takes the width of its text
+    Grow,  // a box drawn for its text: widen (one line) or heighten (wrapping) when too small
+    Exact, // a one-line label that takes the width of its text
 };
 
 // Fits a label to its text, keeping its top-left corner, but moves it back inside its container
@@ -31,6 +36,22 @@ void fitLabelToText(QLabel* label, LabelFit fit = LabelFit::Exact);
 
 // LabelFit::Grow for every text label under `root`.
 void fitLabelsToText(QWidget* root);
+
+// Gives a window, before its controls are made, the interface font, its background and the flat
+// style, so that its controls are made with them rather than told of a change afterwards.
+void prepareFlatWindow(QWidget* window, const QColor& background);
+
+// The flat windows' push button: bold, pale violet, a dark border that thickens with the focus.
+void setFlatButtonLook(QPushButton* button);
+
+// A font that sets only what it names; the rest comes from the widget's parent.
+QFont fontWith(bool bold, bool underline, qreal points = 0);
+
+// Gives `widget` these colours, the rest of its palette staying its parent's, and whether it
+// fills its background with its Window colour.
+void setColours(QWidget* widget,
+                std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles,
+                bool fillBackground = false);
 
 // Fixed size, title bar with close box only, no minimise or maximise.
 void makeFixedWindow(QWidget* window);

@@ -9,7 +9,6 @@
 #include "ui/site/WebLinks.h"
 #include "ui/widgets/Clickable.h"
 #include "ui/widgets/EnterPressesButton.h"
-#include "ui/widgets/FlatStyle.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/NameKeyFilter.h"
 #include "ui_MainWindow.h"
@@ -26,79 +25,49 @@ const QColor kPurple(83, 55, 104);
 const QColor kCyan(0, 255, 255);
 const QColor kPaleCyan(192, 255, 255);
 
-// A font that sets only what it names; the rest comes from the widget's parent.
-QFont fontWith(bool bold, bool underline, qreal points = 0) {
-    QFont font;
-    if (bold)
-        font.setBold(true);
-    if (underline)
-        font.setUnderline(true);
-    if (points > 0)
-        font.setPointSizeF(points);
-    return font;
-}
-
-void paint(QWidget* widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles,
-           bool fillBackground = false) {
-    QPalette palette = widget->palette();
-    for (const auto& [role, color] : roles)
-        palette.setColor(role, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(fillBackground);
-}
-
 } // namespace
 
 void MainWindow::applyLook() {
     // The menu bar keeps the desktop's font and colours; everything else was made with the
     // window's.
     ui_->menubar->setFont(QApplication::font(ui_->menubar));
-    paint(ui_->menubar, {{QPalette::Window, QApplication::palette(ui_->menubar).window().color()}},
-          true);
+    setColours(ui_->menubar,
+               {{QPalette::Window, QApplication::palette(ui_->menubar).window().color()}}, true);
     ui_->centralwidget->setAutoFillBackground(true);
     for (QGroupBox* group : {ui_->detailsGroup, ui_->nameGroup})
-        paint(group, {{QPalette::WindowText, Qt::white}, {QPalette::Mid, QColor(150, 130, 175)}});
+        setColours(group,
+                   {{QPalette::WindowText, Qt::white}, {QPalette::Mid, QColor(150, 130, 175)}});
     for (QLabel* caption : {ui_->firstNameCaption, ui_->middleNameCaption, ui_->lastNameCaption,
                             ui_->dateOfBirthCaption})
-        paint(caption, {{QPalette::WindowText, QColor(255, 255, 128)}});
+        setColours(caption, {{QPalette::WindowText, QColor(255, 255, 128)}});
     // Line edits and drop-down lists, and the lists' popups, which take their palette.
     for (QWidget* box :
          std::initializer_list<QWidget*>{ui_->firstNameEdit, ui_->middleNameEdit, ui_->lastNameEdit,
                                          ui_->dayList, ui_->monthList, ui_->yearList}) {
-        paint(box, {{QPalette::Base, kPurple},
-                    {QPalette::Text, kCyan},
-                    {QPalette::ButtonText, kCyan},
-                    {QPalette::Mid, QColor(170, 150, 200)},
-                    {QPalette::Highlight, QColor(0, 160, 160)},
-                    {QPalette::HighlightedText, Qt::white}});
+        setColours(box, {{QPalette::Base, kPurple},
+                         {QPalette::Text, kCyan},
+                         {QPalette::ButtonText, kCyan},
+                         {QPalette::Mid, QColor(170, 150, 200)},
+                         {QPalette::Highlight, QColor(0, 160, 160)},
+                         {QPalette::HighlightedText, Qt::white}});
     }
-    ui_->signButton->setFont(fontWith(true, false));
-    paint(ui_->signButton, {{QPalette::Button, QColor(192, 192, 255)},
-                            {QPalette::ButtonText, Qt::black},
-                            {QPalette::Light, QColor(208, 208, 255)}, // under the pointer
-                            {QPalette::Dark, QColor(168, 168, 235)},  // pressed
-                            {QPalette::Shadow, QColor(60, 40, 90)}}); // border
+    setFlatButtonLook(ui_->signButton);
     ui_->forumBanner->setFont(fontWith(false, true, 9));
-    paint(ui_->forumBanner, {{QPalette::Window, kPaleCyan}, {QPalette::WindowText, Qt::black}},
-          true);
-    paint(ui_->offersFrame, {{QPalette::Window, kPaleCyan}}, true);
+    setColours(ui_->forumBanner, {{QPalette::Window, kPaleCyan}, {QPalette::WindowText, Qt::black}},
+               true);
+    setColours(ui_->offersFrame, {{QPalette::Window, kPaleCyan}}, true);
     // The two offers lie one over the other: each fills its background to hide the other.
     for (QLabel* offer : {ui_->coBrandOffer, ui_->fullBrandOffer}) {
         offer->setFont(fontWith(true, true));
-        paint(offer, {{QPalette::Window, kPaleCyan}, {QPalette::WindowText, QColor(0, 0, 255)}},
-              true);
+        setColours(offer,
+                   {{QPalette::Window, kPaleCyan}, {QPalette::WindowText, QColor(0, 0, 255)}},
+                   true);
     }
 }
 
 MainWindow::MainWindow(WindowServices& services)
     : QMainWindow(nullptr), services_(services), ui_(new Ui::MainWindow) {
-    // Font and background given before the controls are made, so that they are made with them
-    // rather than all told of a change afterwards.
-    QFont font(interfaceFontFamily());
-    font.setPointSizeF(8.25);
-    setFont(font);
-    paint(this, {{QPalette::Window, kPurple}});
-    FlatStyle::applyTo(this);
+    prepareFlatWindow(this, kPurple);
     ui_->setupUi(this);
     pressFocusedButtonOnEnter(this);
     setWindowTitle(kWindowCaption);
@@ -126,9 +95,9 @@ MainWindow::MainWindow(WindowServices& services)
     connect(ui_->requestSignAction, &QAction::triggered, this, &MainWindow::requestSign);
     connect(ui_->exitAction, &QAction::triggered, this, &QWidget::close);
     connect(ui_->aboutAction, &QAction::triggered, this, &MainWindow::aboutRequested);
-    connectWebLinks(services, {ui_->onlineHelpAction, ui_->visitUsAction, ui_->updateAction,
-                               ui_->donateAction, ui_->makeMoneyAction, ui_->forumBanner,
-                               ui_->coBrandOffer});
+    connectWebLinks(services,
+                    {ui_->onlineHelpAction, ui_->visitUsAction, ui_->updateAction,
+                     ui_->donateAction, ui_->makeMoneyAction, ui_->forumBanner, ui_->coBrandOffer});
     onClick(ui_->fullBrandOffer, [&services] { openFullBrandPage(services); });
 
     for (int day = 1; day <= 31; ++day)
@@ -149,7 +118,9 @@ MainWindow::MainWindow(WindowServices& services)
     ui_->firstNameEdit->setFocus();
 }
 
-MainWindow::~MainWindow() { delete ui_; }
+MainWindow::~MainWindow() {
+    delete ui_;
+}
 
 BirthDetails MainWindow::readBirthDetails() const {
     BirthDetails details;

@@ -7,7 +7,9 @@
 #include "ui/widgets/Look.h"
 #include "ui_SignWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QScrollBar>
 #include <array>
 #include <string_view>
 
@@ -26,19 +28,82 @@ void showValue(QLabel* label, const QString& value) {
     fitLabelToText(label);
 }
 
+const QColor kPurple(83, 55, 104);
+const QColor kCyan(0, 255, 255);
+const QColor kYellow(255, 255, 128);
+const QColor kBannerCyan(128, 255, 255);
+const QColor kPanelBorder(150, 130, 175);
+
 } // namespace
 
 QString picturePath(int pictureIndex) {
     static constexpr std::array<const char*, kPictureCount> kNames{
-        "alder", "ash", "birch", "hawthorn", "hazel", "holly", "ivy",
-        "oak",   "reed", "rowan", "vine", "willow", "elder"};
+        "alder", "ash",  "birch", "hawthorn", "hazel",  "holly", "ivy",
+        "oak",   "reed", "rowan", "vine",     "willow", "elder"};
     if (pictureIndex < 1 || pictureIndex > kPictureCount)
         return {};
     return QStringLiteral(":/trees/%1.jpg").arg(QLatin1String(kNames[pictureIndex - 1]));
 }
 
+void SignWindow::applyLook() {
+    // The menu bar keeps the desktop's font and colours; everything else was made with the
+    // window's.
+    ui_->menubar->setFont(QApplication::font(ui_->menubar));
+    setColours(ui_->menubar,
+               {{QPalette::Window, QApplication::palette(ui_->menubar).window().color()}}, true);
+    ui_->centralwidget->setAutoFillBackground(true);
+    for (QFrame* panel : {ui_->leftPanel, ui_->rightPanel}) {
+        panel->setFrameShape(QFrame::StyledPanel);
+        setColours(panel, {{QPalette::Mid, kPanelBorder}});
+    }
+    const auto labels = ui_->signPanel->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        const QString role = label->property("role").toString();
+        if (role == QLatin1String("heading")) {
+            label->setFont(fontWith(false, true));
+            setColours(label, {{QPalette::WindowText, kYellow}});
+        } else if (role == QLatin1String("value")) {
+            label->setFont(fontWith(true, false));
+            setColours(label, {{QPalette::WindowText, kCyan}});
+        }
+    }
+    ui_->signTitle->setFont(fontWith(true, false, 12));
+    setColours(ui_->signTitle, {{QPalette::WindowText, QColor(0, 255, 0)}});
+    ui_->characteristicsHeading->setFont(fontWith(true, true));
+    setColours(ui_->characteristicsHeading, {{QPalette::WindowText, kYellow}});
+    ui_->characteristicsView->setFrameShape(QFrame::StyledPanel);
+    setColours(ui_->characteristicsView, {{QPalette::Base, QColor(238, 232, 170)},
+                                          {QPalette::Text, Qt::black},
+                                          {QPalette::Mid, kPanelBorder},
+                                          {QPalette::Highlight, kPurple},
+                                          {QPalette::HighlightedText, Qt::white}});
+    // Its scroll bar keeps the desktop's colours, every one of them: the window's would tint its
+    // outlines.
+    QScrollBar* scrollBar = ui_->characteristicsView->verticalScrollBar();
+    QPalette desktop = QApplication::palette(scrollBar);
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colorRole = static_cast<QPalette::ColorRole>(role);
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            desktop.setColor(group, colorRole, desktop.color(group, colorRole));
+    }
+    scrollBar->setPalette(desktop);
+    ui_->forumBanner->setFont(fontWith(true, true, 9));
+    setColours(ui_->forumBanner,
+               {{QPalette::Window, kBannerCyan}, {QPalette::WindowText, Qt::black}}, true);
+    setColours(ui_->bottomBar, {{QPalette::Window, kBannerCyan}}, true);
+    ui_->coBrandOffer->setFont(fontWith(true, true));
+    setColours(ui_->coBrandOffer,
+               {{QPalette::Window, QApplication::palette().button().color()},
+                {QPalette::WindowText, QColor(0, 0, 255)}},
+               true);
+    setFlatButtonLook(ui_->printButton);
+    setFlatButtonLook(ui_->backButton);
+}
+
 SignWindow::SignWindow(WindowServices& services) : QMainWindow(nullptr), ui_(new Ui::SignWindow) {
+    prepareFlatWindow(this, kPurple);
     ui_->setupUi(this);
+    applyLook();
     pressFocusedButtonOnEnter(this);
     setWindowTitle(kWindowCaption);
     setWindowIcon(programIcon());
@@ -55,24 +120,32 @@ SignWindow::SignWindow(WindowServices& services) : QMainWindow(nullptr), ui_(new
     connect(ui_->backAction, &QAction::triggered, this, &SignWindow::goBack);
     connect(ui_->exitAction, &QAction::triggered, this, &QWidget::close);
     connect(ui_->aboutAction, &QAction::triggered, this, &SignWindow::aboutRequested);
-    connectWebLinks(services, {ui_->onlineHelpAction, ui_->visitUsAction, ui_->updateAction,
-                               ui_->donateAction, ui_->makeMoneyAction, ui_->forumBanner,
-                               ui_->coBrandOffer});
+    connectWebLinks(services,
+                    {ui_->onlineHelpAction, ui_->visitUsAction, ui_->updateAction,
+                     ui_->donateAction, ui_->makeMoneyAction, ui_->forumBanner, ui_->coBrandOffer});
 }
 
-SignWindow::~SignWindow() { delete ui_; }
+SignWindow::~SignWindow() {
+    delete ui_;
+}
 
 void SignWindow::setSign(const SignRecord& record) {
     sign_ = record;
     showValue(ui_->signTitle, fromView(record.title));
     setPicture(record.pictureIndex);
     const std::pair<QLabel*, std::string_view> values[] = {
-        {ui_->rulingPlanetValue, record.rulingPlanet},   {ui_->rulingDeityValue, record.rulingDeity},
-        {ui_->rulingAnimalValue, record.rulingAnimal},   {ui_->oghamTermValue, record.oghamTerm},
-        {ui_->luckyColorValue, record.luckyColor},       {ui_->luckyMonthValue, record.luckyMonth},
-        {ui_->luckyLetterValue, record.luckyLetter},     {ui_->luckyGemstoneValue, record.luckyGemstone},
-        {ui_->luckyFlowerValue, record.luckyFlower},     {ui_->classValue, record.treeClass},
-        {ui_->polarityValue, record.polarity},           {ui_->famousPeopleValue, record.famousPeople},
+        {ui_->rulingPlanetValue, record.rulingPlanet},
+        {ui_->rulingDeityValue, record.rulingDeity},
+        {ui_->rulingAnimalValue, record.rulingAnimal},
+        {ui_->oghamTermValue, record.oghamTerm},
+        {ui_->luckyColorValue, record.luckyColor},
+        {ui_->luckyMonthValue, record.luckyMonth},
+        {ui_->luckyLetterValue, record.luckyLetter},
+        {ui_->luckyGemstoneValue, record.luckyGemstone},
+        {ui_->luckyFlowerValue, record.luckyFlower},
+        {ui_->classValue, record.treeClass},
+        {ui_->polarityValue, record.polarity},
+        {ui_->famousPeopleValue, record.famousPeople},
     };
     for (const auto& [label, value] : values)
         showValue(label, fromView(value));

@@ -43,6 +43,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void applyLook();
     void setPicture(int pictureIndex);
     void goBack();
 
