@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QStyleOption>
 
 namespace zuduze {
@@ -102,8 +103,12 @@ QRect groupTitleRect(const QStyleOptionGroupBox* box, const QWidget* widget) {
                  width + 2 * kGroupTitlePadding, metrics.height());
 }
 
-// Marks a window whose controls are drawn flat.
-constexpr char kFlatWindow[] = "zuduzeFlatControls";
+// The windows whose controls are drawn flat. The style asks for every control it draws, so the
+// answer must be quick: a lookup by address rather than a property read by name.
+QSet<const QWidget*>& flatWindows() {
+    static QSet<const QWidget*> windows;
+    return windows;
+}
 
 } // namespace
 
@@ -115,11 +120,14 @@ void FlatStyle::applyTo(QWidget* window) {
     // Over the style in use, the platform's or the one asked for with -style.
     if (!qobject_cast<FlatStyle*>(QApplication::style()))
         QApplication::setStyle(new FlatStyle(QApplication::style()->name()));
-    window->setProperty(kFlatWindow, true);
+    if (!flatWindows().contains(window)) {
+        flatWindows().insert(window);
+        QObject::connect(window, &QObject::destroyed, [window] { flatWindows().remove(window); });
+    }
 }
 
 bool FlatStyle::isFlat(const QWidget* widget) {
-    return widget && widget->window()->property(kFlatWindow).toBool();
+    return widget && flatWindows().contains(widget->window());
 }
 
 QIcon FlatStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
