@@ -112,7 +112,8 @@ SignWindow::SignWindow(WindowServices& services) : QMainWindow(nullptr), ui_(new
 
     ui_->forumBanner->setText(promo::forumBanner());
     ui_->coBrandOffer->setText(promo::coBrandOffer());
-    fitLabelsToText(ui_->centralwidget);
+    if (!interfaceFontFitsLayout())
+        fitLabelsToText(ui_->centralwidget);
 
     connect(ui_->printButton, &QPushButton::clicked, this, &SignWindow::reportRequested);
     connect(ui_->printAction, &QAction::triggered, this, &SignWindow::reportRequested);
