@@ -9,6 +9,11 @@
 #include "ui/windows/ReportWindow.h"
 #include "ui/windows/SignWindow.h"
 
+#include <QEvent>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <functional>
 #include <vector>
 
 namespace zuduze {
@@ -19,6 +24,35 @@ const QString kSettingsSection = QStringLiteral("Settings");
 const QString kReminderEntry = QStringLiteral("Duration");
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 constexpr qint64 kReminderDays = 14; // asked again once the stored date is further off than this
+
+// Runs `action` once `window` has drawn its next frame, from the event loop.
+void afterNextFrame(QWidget* window, std::function<void()> action) {
+    class FrameWatch final : public QObject {
+    public:
+        FrameWatch(QWidget* painted, std::function<void()> then)
+            : QObject(painted), then_(std::move(then)) {
+            painted->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint && !posted_) {
+                posted_ = true;
+                QTimer::singleShot(0, parent(), std::move(then_));
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> then_;
+        bool posted_ = false;
+    };
+    // The central widget fills the window, so it is painted in every frame.
+    auto* mainWindow = qobject_cast<QMainWindow*>(window);
+    new FrameWatch(mainWindow && mainWindow->centralWidget() ? mainWindow->centralWidget() : window,
+                   std::move(action));
+}
 
 } // namespace
 
@@ -83,8 +117,14 @@ void Application::showSign(const SignRecord& record) {
     sign.setSign(record);
     sign.showCentredFirstTime();
     mainWindow().hide();
-    // Made hidden here if it does not exist yet, so that it is ready when a window closes.
-    exitScreen().hide();
+    if (exitScreen_) {
+        exitScreen_->hide();
+    } else {
+        // Made hidden, ready for when a window closes, but only once the sign window is drawn:
+        // making it would otherwise hold back that first frame. Whatever needs it sooner makes
+        // it then.
+        afterNextFrame(&sign, [this] { exitScreen().hide(); });
+    }
 }
 
 void Application::showMainWindow() {
@@ -114,8 +154,9 @@ void Application::showAbout(QWidget* owner) {
 
 std::vector<QWidget*> Application::existingWindows() const {
     std::vector<QWidget*> windows;
-    for (QWidget* window : {static_cast<QWidget*>(main_.data()), static_cast<QWidget*>(sign_.data()),
-                            static_cast<QWidget*>(exitScreen_.data())}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(main_.data()), static_cast<QWidget*>(sign_.data()),
+          static_cast<QWidget*>(exitScreen_.data())}) {
         if (window)
             windows.push_back(window);
     }
