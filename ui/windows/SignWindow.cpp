@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <array>
 #include <string_view>
@@ -103,8 +104,17 @@ void SignWindow::applyLook() {
 SignWindow::SignWindow(WindowServices& services) : QMainWindow(nullptr), ui_(new Ui::SignWindow) {
     prepareFlatWindow(this, kPurple);
     ui_->setupUi(this);
-    applyLook();
     pressFocusedButtonOnEnter(this);
+    applyLook();
+    // The text box lays its text out again at the first resize of its viewport, which Qt holds
+    // back until the window is first shown: after the first sign's text is in. Given now, while
+    // the box is empty, it costs nothing.
+    for (QWidget* part :
+         {static_cast<QWidget*>(ui_->characteristicsView), ui_->characteristicsView->viewport()}) {
+        QResizeEvent firstResize(part->size(), QSize());
+        QCoreApplication::sendEvent(part, &firstResize);
+        part->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
     setWindowTitle(kWindowCaption);
     setWindowIcon(programIcon());
     ui_->centralwidget->setFixedSize(746, 521);
