@@ -39,6 +39,9 @@ public:
     }
     ~FrameCounter() override { qApp->removeEventFilter(this); }
     int frames = 0;
+    // When the last frame was over: read here rather than when the wait returns, since what the
+    // program runs after a frame (from the same turn of the event loop) is not part of it.
+    Clock::time_point lastFrameEnd;
 
     // Lets the event loop run until a frame after the `before`th is done.
     void WaitForFrameAfter(int before) {
@@ -57,6 +60,7 @@ protected:
             static_cast<QWidget*>(watched)->window()->inherits(windowClass_)) {
             inFrame_ = true;
             QTimer::singleShot(0, this, [this] {
+                lastFrameEnd = Clock::now();
                 inFrame_ = false;
                 ++frames;
             });
@@ -100,7 +104,7 @@ void SignRequestFirst(benchmark::State& state) {
         const auto start = Clock::now();
         test::MainWindowControls(run.application.mainWindow()).signButton->click();
         run.displayFrames.WaitForFrameAfter(0);
-        state.SetIterationTime(Seconds(Clock::now() - start));
+        state.SetIterationTime(Seconds(run.displayFrames.lastFrameEnd - start));
     }
 }
 
@@ -118,7 +122,7 @@ void SignRequest(benchmark::State& state) {
         const auto start = Clock::now();
         main.signButton->click();
         run.displayFrames.WaitForFrameAfter(before);
-        state.SetIterationTime(Seconds(Clock::now() - start));
+        state.SetIterationTime(Seconds(run.displayFrames.lastFrameEnd - start));
     }
 }
 
