@@ -7,9 +7,12 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QSet>
 #include <QStyleOption>
+
+#include <cmath>
 
 namespace zuduze {
 
@@ -67,21 +70,67 @@ private:
     QIcon icon_;
 };
 
-// A border of `width` pixels drawn inside `rect`, its corners rounded.
+// A border of `width` pixels drawn inside `rect`, its corners rounded, over `fill` when it has
+// one. Drawn the way Qt's style sheets draw such a border, so that the windows look as they did
+// when they had one, to the pixel: the fill is the shape the border's middle line encloses; each
+// side is a plain band between the corners, and each corner two eighths of a circle, one drawn
+// with each side it joins, all smoothed.
 void drawRoundedBorder(QPainter* painter, const QRect& rect, const QColor& color, int width,
                        const QBrush& fill) {
+    const QRectF box(rect);
+    const qreal r = kCornerRadius;
+    const qreal w = width;
+    const qreal left = box.left(), top = box.top(), right = box.right(), bottom = box.bottom();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const qreal half = width / 2.0;
-    const QRectF line = QRectF(rect).adjusted(half, half, -half, -half);
     if (fill.style() != Qt::NoBrush) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(fill);
-        painter->drawRoundedRect(QRectF(rect), kCornerRadius, kCornerRadius);
+        const qreal arc = 2 * r - w;
+        const qreal middleTop = top + w / 2, middleRight = right - w / 2;
+        const qreal middleBottom = bottom - w / 2, middleLeft = left + w / 2;
+        // The two left corners start on whole pixels, as the style sheets place them.
+        const qreal wholeHalf = w / 2;
+        QPainterPath shape;
+        shape.moveTo(left + r, middleTop);
+        shape.lineTo(right - r, middleTop);
+        shape.arcTo(middleRight - 2 * r + w, middleTop, arc, arc, 90, -90);
+        shape.lineTo(middleRight, bottom - r);
+        shape.arcTo(middleRight - 2 * r + w, middleBottom - 2 * r + w, arc, arc, 0, -90);
+        shape.lineTo(left + r, middleBottom);
+        shape.arcTo(middleLeft, bottom - 2 * r + wholeHalf, arc, arc, 270, -90);
+        shape.lineTo(middleLeft, top + r);
+        shape.arcTo(middleLeft, top + wholeHalf, arc, arc, 180, -90);
+        shape.closeSubpath();
+        painter->fillPath(shape, fill);
     }
-    painter->setPen(QPen(color, width));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRoundedRect(line, kCornerRadius - half, kCornerRadius - half);
+    const QRectF bottomBand(left + r, bottom - w, right - left - 2 * r, w);
+    const QRectF rightBand(right - w, top + r, w, bottom - top - 2 * r);
+    const QRectF leftBand(left, top + r, w, bottom - top - 2 * r);
+    const QRectF topBand(left + r, top, right - left - 2 * r, w);
+    QPen pen(color, w, Qt::SolidLine, Qt::SquareCap);
+    const qreal side = 2 * r - w;
+    const auto corner = [&](qreal x, qreal y, int startEighths, int spanEighths) {
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawArc(QRectF(x, y, side, side), startEighths * 45 * 16, spanEighths * 45 * 16);
+    };
+    const auto band = [&](const QRectF& part) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(color);
+        painter->drawRect(part);
+    };
+    const qreal h = w / 2;
+    band(bottomBand);
+    corner(bottomBand.left() - r + h, bottom - 2 * r + h, -2, -1);
+    corner(bottomBand.right() - r + h, bottom - 2 * r + h, -2, 1);
+    band(rightBand);
+    corner(right - 2 * r + h, rightBand.top() - r + h, 1, -1);
+    corner(right - 2 * r + h, rightBand.bottom() - r + h, 7, 1);
+    band(leftBand);
+    corner(left + h, leftBand.top() - r + h, 3, 1);
+    corner(left + h, leftBand.bottom() - r + h, 4, 1);
+    band(topBand);
+    corner(topBand.left() - r + h, top + h, 3, -1);
+    corner(topBand.right() - r + h, top + h, 1, 1);
     painter->restore();
 }
 
@@ -211,6 +260,21 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, 
                             const QWidget* widget) const {
     if (isFlat(widget) && element == CE_PushButtonBevel)
         return drawPrimitive(PE_PanelButtonCommand, option, painter, widget);
+    const auto* list = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (isFlat(widget) && element == CE_ComboBoxLabel && list && !list->editable &&
+        list->currentIcon.isNull()) {
+        // The entry shown in a drop-down list, one pixel in from its field, and cut off where the
+        // field begins: a letter that reaches back (the hook of a J) stops at the field's edge.
+        const QRect field =
+            proxy()->subControlRect(CC_ComboBox, list, SC_ComboBoxEditField, widget);
+        painter->save();
+        painter->setClipRect(field.adjusted(1, 0, 0, 0));
+        proxy()->drawItemText(painter, field.adjusted(1, 0, -1, 0),
+                              visualAlignment(list->direction, Qt::AlignLeft | Qt::AlignVCenter),
+                              list->palette, list->state & State_Enabled, list->currentText);
+        painter->restore();
+        return;
+    }
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (isFlat(widget) && element == CE_MenuItem && item &&
         qobject_cast<const QComboBox*>(widget)) {
