@@ -1,13 +1,13 @@
-#include "core/SignCatalogue.h"
 #include "app/Application.h"
+#include "core/SignCatalogue.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/LayoutChecks.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/SignWindow.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QInputMethodEvent>
@@ -18,9 +18,9 @@
 
 using namespace zuduze;
 using zuduze::test::FakeServices;
+using zuduze::test::LabelsCutOff;
 using zuduze::test::MainWindowControls;
 using zuduze::test::SignWindowControls;
-using zuduze::test::LabelsCutOff;
 
 Q_DECLARE_METATYPE(zuduze::MessageIcon)
 Q_DECLARE_METATYPE(zuduze::TreeSign)
@@ -76,7 +76,8 @@ void TestMainWindow::cleanup() {
     services.reset();
 }
 
-void TestMainWindow::Enter(const QString& first, const QString& last, int day, int month, int year) {
+void TestMainWindow::Enter(const QString& first, const QString& last, int day, int month,
+                           int year) {
     MainUi().firstNameEdit->setText(first);
     MainUi().lastNameEdit->setText(last);
     MainUi().dayList->setCurrentIndex(day - 1);
@@ -112,58 +113,100 @@ void TestMainWindow::firstShown() {
 
 // The window's look, read off its first frame with the focus in the first name box.
 void TestMainWindow::colours_data() {
+    QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QColor>("colour");
     const QColor purple(83, 55, 104);
     const QColor paleCyan(192, 255, 255);
-    QTest::newRow("group background") << "detailsGroup" << QPoint(300, 2) << purple;
-    QTest::newRow("group frame") << "detailsGroup" << QPoint(0, 30) << QColor(150, 130, 175);
-    QTest::newRow("focused box border") << "firstNameEdit" << QPoint(0, 9) << QColor(0, 255, 255);
-    QTest::newRow("box border") << "middleNameEdit" << QPoint(0, 9) << QColor(170, 150, 200);
-    QTest::newRow("box inside") << "middleNameEdit" << QPoint(60, 9) << purple;
-    QTest::newRow("list border") << "monthList" << QPoint(0, 10) << QColor(170, 150, 200);
-    QTest::newRow("list inside") << "monthList" << QPoint(70, 3) << purple;
-    QTest::newRow("list arrow box shadow") << "monthList" << QPoint(87, 10) << QColor(28, 18, 35);
-    QTest::newRow("button face") << "signButton" << QPoint(20, 3) << QColor(192, 192, 255);
-    QTest::newRow("button border") << "signButton" << QPoint(20, 0) << QColor(60, 40, 90);
-    QTest::newRow("banner") << "forumBanner" << QPoint(2, 2) << paleCyan;
-    QTest::newRow("offers") << "offersFrame" << QPoint(2, 2) << paleCyan;
+    const QColor panelBorder(150, 130, 175);
+    const QColor desktop = QApplication::palette().window().color();
+    auto row = [](const char* window, const char* tag) {
+        return &(QTest::newRow(qPrintable(QString("%1: %2").arg(window, tag))) << QString(window));
+    };
+    *row("main", "menu bar") << "menubar" << QPoint(300, 5) << desktop;
+    *row("main", "group background") << "detailsGroup" << QPoint(300, 2) << purple;
+    *row("main", "group frame") << "detailsGroup" << QPoint(0, 30) << panelBorder;
+    *row("main", "focused box border") << "firstNameEdit" << QPoint(0, 9) << QColor(0, 255, 255);
+    *row("main", "box border") << "middleNameEdit" << QPoint(0, 9) << QColor(170, 150, 200);
+    *row("main", "box inside") << "middleNameEdit" << QPoint(60, 9) << purple;
+    *row("main", "list border") << "monthList" << QPoint(0, 10) << QColor(170, 150, 200);
+    *row("main", "list inside") << "monthList" << QPoint(70, 3) << purple;
+    *row("main", "list arrow box shadow") << "monthList" << QPoint(87, 10) << QColor(28, 18, 35);
+    *row("main", "button face") << "signButton" << QPoint(20, 3) << QColor(192, 192, 255);
+    *row("main", "button border") << "signButton" << QPoint(20, 0) << QColor(60, 40, 90);
+    *row("main", "banner") << "forumBanner" << QPoint(2, 2) << paleCyan;
+    *row("main", "offers") << "offersFrame" << QPoint(2, 2) << paleCyan;
+
+    const QColor brightCyan(128, 255, 255);
+    *row("sign", "menu bar") << "menubar" << QPoint(300, 5) << desktop;
+    *row("sign", "banner") << "forumBanner" << QPoint(2, 2) << brightCyan;
+    *row("sign", "background") << "signPanel" << QPoint(300, 2) << purple;
+    *row("sign", "panel frame") << "leftPanel" << QPoint(0, 100) << panelBorder;
+    *row("sign", "panel inside") << "rightPanel" << QPoint(2, 100) << purple;
+    *row("sign", "text box frame") << "characteristicsView" << QPoint(0, 40) << panelBorder;
+    *row("sign", "text box inside")
+        << "characteristicsView" << QPoint(2, 2) << QColor(238, 232, 170);
+    *row("sign", "bottom bar") << "bottomBar" << QPoint(2, 2) << brightCyan;
+    *row("sign", "offer") << "coBrandOffer" << QPoint(2, 2)
+                          << QApplication::palette().button().color();
+    *row("sign", "button face") << "backButton" << QPoint(20, 3) << QColor(192, 192, 255);
 }
 
 void TestMainWindow::colours() {
+    QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QPoint, at);
     QFETCH(QColor, colour);
-    MainWindow& main = app->mainWindow();
-    main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
-    const QImage frame = main.grab().toImage();
-    const QWidget* widget = main.findChild<QWidget*>(control);
+    QWidget* shown = &app->mainWindow();
+    if (window == "sign") {
+        Enter("ANN", "LEE", 1, 9, 1984);
+        MainUi().signButton->click();
+        shown = &app->signWindow();
+    }
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    const QImage frame = shown->grab().toImage();
+    const QWidget* widget = shown->findChild<QWidget*>(control);
     QVERIFY(widget);
-    QCOMPARE(frame.pixelColor(widget->mapTo(&main, at)), colour);
+    QCOMPARE(frame.pixelColor(widget->mapTo(shown, at)), colour);
 }
 
 void TestMainWindow::fonts_data() {
+    QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("underline");
     QTest::addColumn<qreal>("points");
-    QTest::newRow("caption") << "firstNameCaption" << false << false << 8.25;
-    QTest::newRow("name box") << "firstNameEdit" << false << false << 8.25;
-    QTest::newRow("list") << "dayList" << false << false << 8.25;
-    QTest::newRow("button") << "signButton" << true << false << 8.25;
-    QTest::newRow("banner") << "forumBanner" << false << true << 9.0;
-    QTest::newRow("offer") << "fullBrandOffer" << true << true << 8.25;
+    auto row = [](const char* window, const char* tag) {
+        return &(QTest::newRow(qPrintable(QString("%1: %2").arg(window, tag))) << QString(window));
+    };
+    *row("main", "caption") << "firstNameCaption" << false << false << 8.25;
+    *row("main", "name box") << "firstNameEdit" << false << false << 8.25;
+    *row("main", "list") << "dayList" << false << false << 8.25;
+    *row("main", "button") << "signButton" << true << false << 8.25;
+    *row("main", "banner") << "forumBanner" << false << true << 9.0;
+    *row("main", "offer") << "fullBrandOffer" << true << true << 8.25;
+    *row("sign", "heading") << "rulingPlanetHeading" << false << true << 8.25;
+    *row("sign", "value") << "famousPeopleValue" << true << false << 8.25;
+    *row("sign", "title") << "signTitle" << true << false << 12.0;
+    *row("sign", "text box heading") << "characteristicsHeading" << true << true << 8.25;
+    *row("sign", "text box") << "characteristicsView" << false << false << 8.25;
+    *row("sign", "banner") << "forumBanner" << true << true << 9.0;
+    *row("sign", "offer") << "coBrandOffer" << true << true << 8.25;
+    *row("sign", "button") << "printButton" << true << false << 8.25;
 }
 
 // The family asked for is the one drawn with: Qt never has to look for a substitute.
 void TestMainWindow::fonts() {
+    QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(bool, bold);
     QFETCH(bool, underline);
     QFETCH(qreal, points);
-    const QWidget* widget = app->mainWindow().findChild<QWidget*>(control);
+    const QWidget* shown =
+        window == "sign" ? static_cast<QWidget*>(&app->signWindow()) : &app->mainWindow();
+    const QWidget* widget = shown->findChild<QWidget*>(control);
     QVERIFY(widget);
     const QFont font = widget->font();
     QCOMPARE(font.bold(), bold);
@@ -192,13 +235,25 @@ void TestMainWindow::request_data() {
         auto row = [&](const char* tag) {
             return &(QTest::newRow(qPrintable(QString("%1: %2").arg(road, tag))) << viaMenu);
         };
-        *row("nothing entered") << "" << "" << 1 << 1 << 1900 << "Please Enter First Name !" << none << "firstNameEdit";
-        *row("last name missing") << "ANN" << "" << 31 << 4 << 1980 << "Please Enter Your Last Name !" << none << "lastNameEdit";
-        *row("31 April") << "ANN" << "LEE" << 31 << 4 << 1980 << "Please Enter Correct Date Of Birth" << info << "";
-        *row("30 February") << "ANN" << "LEE" << 30 << 2 << 2000 << "Please Enter Correct Date Of Birth" << info << "";
-        *row("29 February 1900") << "ANN" << "LEE" << 29 << 2 << 1900 << "Please Enter Correct Date Or Month!" << info << "";
-        *row("29 February 2000") << "ANN" << "LEE" << 29 << 2 << 2000 << "" << none << "";
-        *row("last name a blank") << "ANN" << " " << 5 << 6 << 1980 << "" << none << "";
+        *row("nothing entered") << ""
+                                << "" << 1 << 1 << 1900 << "Please Enter First Name !" << none
+                                << "firstNameEdit";
+        *row("last name missing") << "ANN"
+                                  << "" << 31 << 4 << 1980 << "Please Enter Your Last Name !"
+                                  << none << "lastNameEdit";
+        *row("31 April") << "ANN"
+                         << "LEE" << 31 << 4 << 1980 << "Please Enter Correct Date Of Birth" << info
+                         << "";
+        *row("30 February") << "ANN"
+                            << "LEE" << 30 << 2 << 2000 << "Please Enter Correct Date Of Birth"
+                            << info << "";
+        *row("29 February 1900") << "ANN"
+                                 << "LEE" << 29 << 2 << 1900
+                                 << "Please Enter Correct Date Or Month!" << info << "";
+        *row("29 February 2000") << "ANN"
+                                 << "LEE" << 29 << 2 << 2000 << "" << none << "";
+        *row("last name a blank") << "ANN"
+                                  << " " << 5 << 6 << 1980 << "" << none << "";
     }
 }
 
@@ -253,38 +308,63 @@ void TestMainWindow::typing_data() {
     const int none = Qt::NoModifier;
     const int ctrl = Qt::ControlModifier;
     const int shift = Qt::ShiftModifier;
-    QTest::newRow("small letter") << "AB" << int(Qt::Key_C) << none << "c" << "ABC" << false;
-    QTest::newRow("capital") << "AB" << int(Qt::Key_C) << shift << "C" << "ABC" << false;
-    QTest::newRow("space") << "AB" << int(Qt::Key_Space) << none << " " << "AB " << false;
-    QTest::newRow("backspace") << "AB" << int(Qt::Key_Backspace) << none << "\b" << "A" << false;
-    QTest::newRow("enter") << "AB" << int(Qt::Key_Return) << none << "\r" << "AB" << false;
-    QTest::newRow("left arrow") << "AB" << int(Qt::Key_Left) << none << "" << "AB" << false;
-    QTest::newRow("delete") << "AB" << int(Qt::Key_Delete) << none << "\x7f" << "AB" << false;
-    QTest::newRow("digit") << "AB" << int(Qt::Key_5) << none << "5" << "AB" << true;
-    QTest::newRow("apostrophe") << "AB" << int(Qt::Key_Apostrophe) << none << "'" << "AB" << true;
-    QTest::newRow("at sign") << "AB" << int(Qt::Key_At) << shift << "@" << "AB" << true;
-    QTest::newRow("left bracket") << "AB" << int(Qt::Key_BracketLeft) << none << "[" << "AB" << true;
-    QTest::newRow("grave accent") << "AB" << int(Qt::Key_QuoteLeft) << none << "`" << "AB" << true;
-    QTest::newRow("left brace") << "AB" << int(Qt::Key_BraceLeft) << shift << "{" << "AB" << true;
-    QTest::newRow("accented letter") << "AB" << int(Qt::Key_Eacute) << none << QString(QChar(0xE9)) << "AB" << true;
-    QTest::newRow("beyond Latin-1") << "AB" << int(Qt::Key_unknown) << none << QString(QChar(0x0416)) << "AB" << true;
-    QTest::newRow("escape") << "AB" << int(Qt::Key_Escape) << none << "\x1b" << "AB" << true;
+    QTest::newRow("small letter") << "AB" << int(Qt::Key_C) << none << "c"
+                                  << "ABC" << false;
+    QTest::newRow("capital") << "AB" << int(Qt::Key_C) << shift << "C"
+                             << "ABC" << false;
+    QTest::newRow("space") << "AB" << int(Qt::Key_Space) << none << " "
+                           << "AB " << false;
+    QTest::newRow("backspace") << "AB" << int(Qt::Key_Backspace) << none << "\b"
+                               << "A" << false;
+    QTest::newRow("enter") << "AB" << int(Qt::Key_Return) << none << "\r"
+                           << "AB" << false;
+    QTest::newRow("left arrow") << "AB" << int(Qt::Key_Left) << none << ""
+                                << "AB" << false;
+    QTest::newRow("delete") << "AB" << int(Qt::Key_Delete) << none << "\x7f"
+                            << "AB" << false;
+    QTest::newRow("digit") << "AB" << int(Qt::Key_5) << none << "5"
+                           << "AB" << true;
+    QTest::newRow("apostrophe") << "AB" << int(Qt::Key_Apostrophe) << none << "'"
+                                << "AB" << true;
+    QTest::newRow("at sign") << "AB" << int(Qt::Key_At) << shift << "@"
+                             << "AB" << true;
+    QTest::newRow("left bracket") << "AB" << int(Qt::Key_BracketLeft) << none << "["
+                                  << "AB" << true;
+    QTest::newRow("grave accent") << "AB" << int(Qt::Key_QuoteLeft) << none << "`"
+                                  << "AB" << true;
+    QTest::newRow("left brace") << "AB" << int(Qt::Key_BraceLeft) << shift << "{"
+                                << "AB" << true;
+    QTest::newRow("accented letter")
+        << "AB" << int(Qt::Key_Eacute) << none << QString(QChar(0xE9)) << "AB" << true;
+    QTest::newRow("beyond Latin-1")
+        << "AB" << int(Qt::Key_unknown) << none << QString(QChar(0x0416)) << "AB" << true;
+    QTest::newRow("escape") << "AB" << int(Qt::Key_Escape) << none << "\x1b"
+                            << "AB" << true;
     // A real X server sends the control character; Qt Test sends the letter: both are refused.
-    QTest::newRow("ctrl+v as X sends it") << "AB" << int(Qt::Key_V) << ctrl << "\x16" << "AB" << true;
-    QTest::newRow("ctrl+v as Qt Test sends it") << "AB" << int(Qt::Key_V) << ctrl << "v" << "AB" << true;
-    QTest::newRow("ctrl+a does not select") << "AB" << int(Qt::Key_A) << ctrl << "\x01" << "AB" << true;
-    QTest::newRow("ctrl+z does not undo") << "AB" << int(Qt::Key_Z) << ctrl << "\x1a" << "AB" << true;
+    QTest::newRow("ctrl+v as X sends it") << "AB" << int(Qt::Key_V) << ctrl << "\x16"
+                                          << "AB" << true;
+    QTest::newRow("ctrl+v as Qt Test sends it") << "AB" << int(Qt::Key_V) << ctrl << "v"
+                                                << "AB" << true;
+    QTest::newRow("ctrl+a does not select") << "AB" << int(Qt::Key_A) << ctrl << "\x01"
+                                            << "AB" << true;
+    QTest::newRow("ctrl+z does not undo") << "AB" << int(Qt::Key_Z) << ctrl << "\x1a"
+                                          << "AB" << true;
     QTest::newRow("ctrl+backspace deletes no word")
-        << "AB CD" << int(Qt::Key_Backspace) << ctrl << "\b" << "AB CD" << true;
+        << "AB CD" << int(Qt::Key_Backspace) << ctrl << "\b"
+        << "AB CD" << true;
     // Alt with a key that is no shortcut types its character, which the filter sees like any.
     const int alt = Qt::AltModifier;
-    QTest::newRow("alt+s") << "AB" << int(Qt::Key_S) << alt << "s" << "ABS" << false;
-    QTest::newRow("alt+q") << "AB" << int(Qt::Key_Q) << alt << "q" << "ABQ" << false;
-    QTest::newRow("alt+1") << "AB" << int(Qt::Key_1) << alt << "1" << "AB" << true;
-    QTest::newRow("alt+period") << "AB" << int(Qt::Key_Period) << alt << "." << "AB" << true;
+    QTest::newRow("alt+s") << "AB" << int(Qt::Key_S) << alt << "s"
+                           << "ABS" << false;
+    QTest::newRow("alt+q") << "AB" << int(Qt::Key_Q) << alt << "q"
+                           << "ABQ" << false;
+    QTest::newRow("alt+1") << "AB" << int(Qt::Key_1) << alt << "1"
+                           << "AB" << true;
+    QTest::newRow("alt+period") << "AB" << int(Qt::Key_Period) << alt << "."
+                                << "AB" << true;
     // AltGr as Windows reports it, on a German layout.
-    QTest::newRow("altgr+q, at sign")
-        << "AB" << int(Qt::Key_Q) << (ctrl | alt) << "@" << "AB" << true;
+    QTest::newRow("altgr+q, at sign") << "AB" << int(Qt::Key_Q) << (ctrl | alt) << "@"
+                                      << "AB" << true;
     QTest::newRow("altgr+e, euro sign")
         << "AB" << int(Qt::Key_E) << (ctrl | alt) << QString(QChar(0x20AC)) << "AB" << true;
 }
@@ -298,7 +378,8 @@ void TestMainWindow::typing() {
     QFETCH(bool, refused);
 
     QApplication::clipboard()->setText(QStringLiteral("PASTED"));
-    for (QLineEdit* box : {MainUi().firstNameEdit, MainUi().middleNameEdit, MainUi().lastNameEdit}) {
+    for (QLineEdit* box :
+         {MainUi().firstNameEdit, MainUi().middleNameEdit, MainUi().lastNameEdit}) {
         services->messages.clear();
         box->setText(start);
         if (key == Qt::Key_A && modifiers == Qt::ControlModifier)
@@ -463,11 +544,11 @@ void TestMainWindow::secondRequestLeavesNoTrace() {
     MainUi().signButton->click();
 
     QCOMPARE(&app->signWindow(), first); // the same window, filled again
-    const QString shown = QStringList{DisplayUi().signTitle->text(),
-                                      DisplayUi().rulingDeityValue->text(),
-                                      DisplayUi().famousPeopleValue->text(),
-                                      DisplayUi().characteristicsView->toPlainText()}
-                              .join('|');
+    const QString shown =
+        QStringList{DisplayUi().signTitle->text(), DisplayUi().rulingDeityValue->text(),
+                    DisplayUi().famousPeopleValue->text(),
+                    DisplayUi().characteristicsView->toPlainText()}
+            .join('|');
     QVERIFY(!shown.contains("Hazel") && !shown.contains("Manannan"));
     QCOMPARE(DisplayUi().signTitle->text(), QString("The Reed Tree"));
     QCOMPARE(DisplayUi().treePicture->pixmap().toImage(), QImage(":/trees/reed.jpg"));
@@ -504,8 +585,8 @@ void TestMainWindow::tabOrder() {
             order.append(widget->objectName());
         widget = widget->nextInFocusChain();
     } while (widget != MainUi().firstNameEdit);
-    QCOMPARE(order, (QStringList{"firstNameEdit", "middleNameEdit", "lastNameEdit", "signButton", "dayList",
-                                 "monthList", "yearList"}));
+    QCOMPARE(order, (QStringList{"firstNameEdit", "middleNameEdit", "lastNameEdit", "signButton",
+                                 "dayList", "monthList", "yearList"}));
 }
 
 void TestMainWindow::links_data() {
@@ -526,7 +607,8 @@ void TestMainWindow::links_data() {
         row("forumBanner", "home-page");
         row("coBrandOffer", "co-brand");
     }
-    QTest::newRow("main fullBrandOffer") << "main" << "fullBrandOffer" << base + "fully-branded";
+    QTest::newRow("main fullBrandOffer") << "main"
+                                         << "fullBrandOffer" << base + "fully-branded";
 }
 
 void TestMainWindow::links() {
