@@ -59,6 +59,19 @@ class ReportCase(unittest.TestCase):
         self.program.window(SIGN)
         self.assertNotIn(REPORT, [w.name for w in self.program.windows()])
 
+    def test_print_dialog(self):
+        # Printing lives in a module of its own, loaded on the first Print: the dialog coming up
+        # shows that the program finds it.
+        key("alt+p")
+        self.program.window(REPORT)
+        key("alt+p")
+        wait_until(lambda: next((w for w in self.program.windows()
+                                 if role(w) == "dialog" and w.name == "Print"), None),
+                   what="the print dialog")
+        key("Escape")
+        self.program.window(REPORT)
+        self.program.no_message()
+
     def test_close_box_and_opening_again(self):
         key("alt+p")
         first = text_of(find(self.program.window(REPORT), "label", "Report"))

@@ -1,5 +1,5 @@
-"""The installed program as a desktop user meets it: its menu entry's command starts it, and its
-main window comes up and belongs to that menu entry. Run by tests/package/run inside the private
+"""The installed program as a desktop user meets it: its menu entry's command starts it, its
+main window comes up and belongs to that menu entry, and it finds its printing module. Run by tests/package/run inside the private
 desktop of tests/e2e/run-session, after the package has been installed on this machine."""
 
 import configparser
@@ -66,6 +66,19 @@ class InstalledProgram(unittest.TestCase):
         # The desktop ties the window to its menu entry (name, icon in the task bar) by this.
         found = desktop.wait_until(lambda: wm_class(run.process.pid), what="the window's WM_CLASS")
         self.assertIn(entry["StartupWMClass"], found)
+
+        # Print in the report window loads the printing module from where the package put it.
+        desktop.type_text("ann")
+        desktop.key("Tab", "Tab")
+        desktop.type_text("lee")
+        desktop.key("alt+z")
+        run.window("Your Zuduze Ridavaviz sign")
+        desktop.key("alt+p")
+        run.window("Your Zuduze Ridavaviz report")
+        desktop.key("alt+p")
+        desktop.wait_until(lambda: any(desktop.role(w) == "dialog" and w.name == "Print"
+                                       for w in run.windows()), what="the print dialog")
+        desktop.key("Escape")
 
 
 if __name__ == "__main__":

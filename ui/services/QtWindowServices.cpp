@@ -1,6 +1,7 @@
 #include "ui/services/QtWindowServices.h"
 
 #include "ui/AppInfo.h"
+#include "ui/printing/Printing.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -10,8 +11,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -37,10 +36,10 @@ LockHolder holderOf(const QLockFile& lock, const QString& path) {
     QString program;
     if (lock.getLockInfo(&pid, &host, &program))
         return host.isEmpty() || host == QSysInfo::machineHostName() ? LockHolder::Live
-                                                                      : LockHolder::None;
+                                                                     : LockHolder::None;
     const QDateTime written = QFileInfo(path).lastModified();
     if (!written.isValid())
-        return LockHolder::None; // gone meanwhile
+        return LockHolder::None;          // gone meanwhile
     constexpr qint64 kWritingTime = 2000; // ms; a copy writes its lock in far less
     return qAbs(written.msecsTo(QDateTime::currentDateTime())) < kWritingTime
                ? LockHolder::BeingWritten
@@ -196,7 +195,9 @@ bool QtWindowServices::saveSetting(const QString& section, const QString& entry,
     return settings->status() == QSettings::NoError;
 }
 
-QDate QtWindowServices::today() { return QDate::currentDate(); }
+QDate QtWindowServices::today() {
+    return QDate::currentDate();
+}
 
 double QtWindowServices::random() {
     // A fixed draw makes runs repeatable, so that screenshots of two builds can be compared.
@@ -257,25 +258,18 @@ QString QtWindowServices::askSaveFileName(QWidget* owner, const SaveDialogOption
 }
 
 bool QtWindowServices::askPrinter(QWidget* owner, QPrinter& printer, bool hasSelection) {
-    QPrintDialog dialog(&printer, owner);
-    // Keeps printing to a file, the page size and collating; only the page range goes, since
-    // the selection alone decides what is printed.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, hasSelection);
-    dialog.setPrintRange(hasSelection ? QAbstractPrintDialog::Selection
-                                      : QAbstractPrintDialog::AllPages);
-    // Qt's own dialog keeps offering "Pages from ... to" without that option; picked, it would
-    // be ignored. Its controls go, found by the names of Qt's form; a native dialog has none.
-    if (auto* range = dialog.findChild<QWidget*>(QStringLiteral("gbPrintRange"))) {
-        for (const char* name :
-             {"printRange", "from", "label_3", "to", "pagesRadioButton", "pagesLineEdit"}) {
-            if (auto* control = range->findChild<QWidget*>(QLatin1String(name)))
-                control->hide();
-        }
+    QString reason;
+    Printing* printing = loadPrinting(&reason);
+    if (!printing) {
+        showMessage(owner, QStringLiteral("Printing is not available.\r\n\r\n") + reason,
+                    MessageIcon::Critical, MessageButtons::Ok, {});
+        return false;
     }
-    return dialog.exec() == QDialog::Accepted;
+    return printing->askPrinter(owner, printer, hasSelection);
 }
 
-void QtWindowServices::endProcess(int exitCode) { QCoreApplication::exit(exitCode); }
+void QtWindowServices::endProcess(int exitCode) {
+    QCoreApplication::exit(exitCode);
+}
 
 } // namespace zuduze

@@ -1,6 +1,7 @@
 #include "ui/windows/ReportWindow.h"
 
 #include "ui/AppInfo.h"
+#include "ui/printing/Printing.h"
 #include "ui/report/ReportDocument.h"
 #include "ui/report/RtfWriter.h"
 #include "ui/services/WindowServices.h"
@@ -12,7 +13,6 @@
 #include "ui_ReportWindow.h"
 
 #include <QDir>
-#include <QPrinter>
 #include <QSaveFile>
 #include <QTextCursor>
 #include <algorithm>
@@ -71,7 +71,9 @@ ReportWindow::ReportWindow(const SignRecord& sign, WindowServices& services, QWi
     centreOnScreen(this);
 }
 
-ReportWindow::~ReportWindow() { delete ui_; }
+ReportWindow::~ReportWindow() {
+    delete ui_;
+}
 
 void ReportWindow::done(int result) {
     links_.unhook();
@@ -103,21 +105,20 @@ void ReportWindow::save() {
 }
 
 void ReportWindow::print() {
-    const QTextCursor selection = ui_->reportView->textCursor();
-    QPrinter printer(QPrinter::HighResolution);
-    if (!services_.askPrinter(this, printer, selection.hasSelection()))
-        return;
-    if (printer.outputFileName().isEmpty()) {
-        printReport(*ui_->reportView->document(), selection, printer);
+    QString reason;
+    Printing* printing = loadPrinting(&reason);
+    if (!printing) {
+        services_.showMessage(this, QStringLiteral("Printing is not available.\r\n\r\n") + reason,
+                              MessageIcon::Critical);
         return;
     }
-    QString reason;
-    if (!printReportToFile(*ui_->reportView->document(), selection, printer, &reason))
-        services_.showMessage(
-            this,
-            QStringLiteral("The report could not be printed to \"%1\".\r\n\r\n%2")
-                .arg(QDir::toNativeSeparators(printer.outputFileName()), reason),
-            MessageIcon::Critical);
+    const PrintOutcome outcome = printing->printReport(this, *ui_->reportView->document(),
+                                                       ui_->reportView->textCursor(), services_);
+    if (outcome.result == PrintOutcome::Result::NotWritten)
+        services_.showMessage(this,
+                              QStringLiteral("The report could not be printed to \"%1\".\r\n\r\n%2")
+                                  .arg(QDir::toNativeSeparators(outcome.file), outcome.reason),
+                              MessageIcon::Critical);
 }
 
 } // namespace zuduze
