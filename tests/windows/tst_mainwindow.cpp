@@ -467,11 +467,11 @@ void TestMainWindow::signWindowShowsEveryItem_data() {
     QTest::addColumn<int>("month");
     QTest::addColumn<TreeSign>("sign");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("24 December") << 24 << 12 << TreeSign::Birch << ":/trees/birch.jpg";
-    QTest::newRow("10 June") << 10 << 6 << TreeSign::Oak << ":/trees/oak.jpg";
-    QTest::newRow("2 September") << 2 << 9 << TreeSign::Vine << ":/trees/vine.jpg";
-    QTest::newRow("30 November") << 30 << 11 << TreeSign::Elder << ":/trees/elder.jpg";
-    QTest::newRow("21 January") << 21 << 1 << TreeSign::Rowan << ":/trees/rowan.jpg";
+    QTest::newRow("24 December") << 24 << 12 << TreeSign::Birch << ":/trees/birch.png";
+    QTest::newRow("10 June") << 10 << 6 << TreeSign::Oak << ":/trees/oak.png";
+    QTest::newRow("2 September") << 2 << 9 << TreeSign::Vine << ":/trees/vine.png";
+    QTest::newRow("30 November") << 30 << 11 << TreeSign::Elder << ":/trees/elder.png";
+    QTest::newRow("21 January") << 21 << 1 << TreeSign::Rowan << ":/trees/rowan.png";
 }
 
 void TestMainWindow::signWindowShowsEveryItem() {
@@ -551,7 +551,7 @@ void TestMainWindow::secondRequestLeavesNoTrace() {
             .join('|');
     QVERIFY(!shown.contains("Hazel") && !shown.contains("Manannan"));
     QCOMPARE(DisplayUi().signTitle->text(), QString("The Reed Tree"));
-    QCOMPARE(DisplayUi().treePicture->pixmap().toImage(), QImage(":/trees/reed.jpg"));
+    QCOMPARE(DisplayUi().treePicture->pixmap().toImage(), QImage(":/trees/reed.png"));
 }
 
 void TestMainWindow::backKeepsEntries() {

@@ -43,7 +43,7 @@ QString picturePath(int pictureIndex) {
         "oak",   "reed", "rowan", "vine",     "willow", "elder"};
     if (pictureIndex < 1 || pictureIndex > kPictureCount)
         return {};
-    return QStringLiteral(":/trees/%1.jpg").arg(QLatin1String(kNames[pictureIndex - 1]));
+    return QStringLiteral(":/trees/%1.png").arg(QLatin1String(kNames[pictureIndex - 1]));
 }
 
 void SignWindow::applyLook() {
@@ -165,7 +165,8 @@ void SignWindow::setSign(const SignRecord& record) {
 }
 
 void SignWindow::setPicture(int pictureIndex) {
-    ui_->treePicture->setPixmap(QPixmap(picturePath(pictureIndex)));
+    // Named format: Qt's built-in PNG reader, without loading the image plug-ins.
+    ui_->treePicture->setPixmap(QPixmap(picturePath(pictureIndex), "png"));
 }
 
 void SignWindow::showCentredFirstTime() {
