@@ -97,7 +97,9 @@ double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-// The first request of a run: it also creates the sign window.
+// The first request of a process: it also creates the sign window, and Qt does what it does once
+// per process (fonts not drawn yet, reading the first picture). One iteration, so that it is the
+// process's first; bench/run starts a process for each measurement.
 void SignRequestFirst(benchmark::State& state) {
     for (auto _ : state) {
         Started run;
@@ -191,7 +193,7 @@ void LookUpEveryDay(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(SignRequestFirst)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(SignRequestFirst)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(SignRequest)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenReport)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(WriteReportRtf)->Unit(benchmark::kMicrosecond);
