@@ -25,6 +25,19 @@ using zuduze::test::SignWindowControls;
 Q_DECLARE_METATYPE(zuduze::MessageIcon)
 Q_DECLARE_METATYPE(zuduze::TreeSign)
 
+namespace {
+
+// A tree picture as its file in the sources has it, and the picture a label shows, alike.
+QImage Picture(const QString& name) {
+    return QImage(QStringLiteral(ZUDUZE_ASSETS_DIR "/trees/%1.png").arg(name))
+        .convertToFormat(QImage::Format_RGB32);
+}
+QImage Shown(const QLabel* label) {
+    return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -467,11 +480,11 @@ void TestMainWindow::signWindowShowsEveryItem_data() {
     QTest::addColumn<int>("month");
     QTest::addColumn<TreeSign>("sign");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("24 December") << 24 << 12 << TreeSign::Birch << ":/trees/birch.png";
-    QTest::newRow("10 June") << 10 << 6 << TreeSign::Oak << ":/trees/oak.png";
-    QTest::newRow("2 September") << 2 << 9 << TreeSign::Vine << ":/trees/vine.png";
-    QTest::newRow("30 November") << 30 << 11 << TreeSign::Elder << ":/trees/elder.png";
-    QTest::newRow("21 January") << 21 << 1 << TreeSign::Rowan << ":/trees/rowan.png";
+    QTest::newRow("24 December") << 24 << 12 << TreeSign::Birch << "birch";
+    QTest::newRow("10 June") << 10 << 6 << TreeSign::Oak << "oak";
+    QTest::newRow("2 September") << 2 << 9 << TreeSign::Vine << "vine";
+    QTest::newRow("30 November") << 30 << 11 << TreeSign::Elder << "elder";
+    QTest::newRow("21 January") << 21 << 1 << TreeSign::Rowan << "rowan";
 }
 
 void TestMainWindow::signWindowShowsEveryItem() {
@@ -487,7 +500,7 @@ void TestMainWindow::signWindowShowsEveryItem() {
     auto Q = [](std::string_view text) { return QString::fromUtf8(text.data(), text.size()); };
     const SignWindowControls ui = DisplayUi();
     QCOMPARE(ui.signTitle->text(), Q(record.title));
-    QCOMPARE(ui.treePicture->pixmap().toImage(), QImage(picture));
+    QCOMPARE(Shown(ui.treePicture), Picture(picture));
     QCOMPARE(ui.treePicture->pixmap().size(), QSize(125, 129));
     QCOMPARE(ui.rulingPlanetValue->text(), Q(record.rulingPlanet));
     QCOMPARE(ui.rulingDeityValue->text(), Q(record.rulingDeity));
@@ -551,7 +564,7 @@ void TestMainWindow::secondRequestLeavesNoTrace() {
             .join('|');
     QVERIFY(!shown.contains("Hazel") && !shown.contains("Manannan"));
     QCOMPARE(DisplayUi().signTitle->text(), QString("The Reed Tree"));
-    QCOMPARE(DisplayUi().treePicture->pixmap().toImage(), QImage(":/trees/reed.png"));
+    QCOMPARE(Shown(DisplayUi().treePicture), Picture("reed"));
 }
 
 void TestMainWindow::backKeepsEntries() {

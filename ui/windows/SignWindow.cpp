@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QResizeEvent>
+#include <QResource>
 #include <QScrollBar>
 #include <array>
 #include <string_view>
@@ -37,13 +38,25 @@ const QColor kPanelBorder(150, 130, 175);
 
 } // namespace
 
-QString picturePath(int pictureIndex) {
+QImage treePicture(int pictureIndex) {
     static constexpr std::array<const char*, kPictureCount> kNames{
         "alder", "ash",  "birch", "hawthorn", "hazel",  "holly", "ivy",
         "oak",   "reed", "rowan", "vine",     "willow", "elder"};
     if (pictureIndex < 1 || pictureIndex > kPictureCount)
         return {};
-    return QStringLiteral(":/trees/%1.png").arg(QLatin1String(kNames[pictureIndex - 1]));
+    // Ready pixels (assets/picture-pixels.cpp): width and height, then 8-bit RGB rows, shown
+    // from the program's own memory without an image reader.
+    const QResource pixels(
+        QStringLiteral(":/trees/%1.pixels").arg(QLatin1String(kNames[pictureIndex - 1])));
+    const auto* bytes = pixels.data();
+    if (!bytes || pixels.size() < 4 || pixels.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    const int width = bytes[0] | bytes[1] << 8;
+    const int height = bytes[2] | bytes[3] << 8;
+    if (pixels.size() != 4 + qint64(width) * height * 3)
+        return {};
+    // A copy: the image must not keep pointing into the resource once it is changed.
+    return QImage(bytes + 4, width, height, width * 3, QImage::Format_RGB888).copy();
 }
 
 void SignWindow::applyLook() {
@@ -165,8 +178,7 @@ void SignWindow::setSign(const SignRecord& record) {
 }
 
 void SignWindow::setPicture(int pictureIndex) {
-    // Named format: Qt's built-in PNG reader, without loading the image plug-ins.
-    ui_->treePicture->setPixmap(QPixmap(picturePath(pictureIndex), "png"));
+    ui_->treePicture->setPixmap(QPixmap::fromImage(treePicture(pictureIndex)));
 }
 
 void SignWindow::showCentredFirstTime() {

@@ -6,6 +6,7 @@
 
 #include "core/SignCatalogue.h"
 
+#include <QImage>
 #include <QMainWindow>
 
 namespace Ui {
@@ -54,7 +55,7 @@ private:
 
 // The picture list, in its order: alphabetical with Elder last.
 inline constexpr int kPictureCount = 13;
-// `pictureIndex` counts from 1 in the picture list's order.
-QString picturePath(int pictureIndex);
+// The picture at `pictureIndex`, counted from 1 in the picture list's order; null outside it.
+QImage treePicture(int pictureIndex);
 
 } // namespace zuduze
