@@ -9,6 +9,7 @@
 #include "ui/windows/ReportWindow.h"
 #include "ui/windows/SignWindow.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QTimer>
@@ -54,6 +55,15 @@ void afterNextFrame(QWidget* window, std::function<void()> action) {
                    std::move(action));
 }
 
+// Prepares the fonts one per turn of the event loop, so that a key pressed meanwhile waits for
+// one font at most.
+void prepareFontsOneByOne(QList<QFont> fonts) {
+    if (fonts.isEmpty())
+        return;
+    SignWindow::prepareFont(fonts.takeFirst());
+    QTimer::singleShot(0, qApp, [fonts] { prepareFontsOneByOne(fonts); });
+}
+
 } // namespace
 
 Application::Application(WindowServices& services) : services_(services) {}
@@ -75,6 +85,8 @@ bool Application::start() {
     MainWindow& main = mainWindow();
     main.show();
     main.pickBrandOffer();
+    // While the person types: what the first sign would otherwise wait for.
+    afterNextFrame(&main, [] { prepareFontsOneByOne(SignWindow::textFonts()); });
     return true;
 }
 

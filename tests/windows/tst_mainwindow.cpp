@@ -58,6 +58,7 @@ private slots:
     void signWindowShowsEveryItem_data();
     void signWindowShowsEveryItem();
     void nothingCutOff();
+    void textsInPreparedFonts();
     void characteristicsReadOnlyButCopyable();
     void secondRequestLeavesNoTrace();
     void backKeepsEntries();
@@ -534,6 +535,22 @@ void TestMainWindow::nothingCutOff() {
         app->signWindow().setSign(record);
         QCOMPARE(LabelsCutOff(app->signWindow()), QStringList());
     }
+}
+
+// Every text of the sign window is drawn in one of the fonts prepared ahead of its first showing.
+void TestMainWindow::textsInPreparedFonts() {
+    const QList<QFont> prepared = SignWindow::textFonts();
+    const auto controls = app->signWindow().centralWidget()->findChildren<QWidget*>();
+    int texts = 0;
+    for (const QWidget* control : controls) {
+        const auto* label = qobject_cast<const QLabel*>(control);
+        if ((label && label->pixmap().isNull()) || qobject_cast<const QPushButton*>(control) ||
+            qobject_cast<const QPlainTextEdit*>(control)) {
+            ++texts;
+            QVERIFY2(prepared.contains(control->font()), qPrintable(control->objectName()));
+        }
+    }
+    QVERIFY(texts >= 30); // the labels, the buttons and the text box were all found
 }
 
 void TestMainWindow::characteristicsReadOnlyButCopyable() {

@@ -165,16 +165,24 @@ void fitLabelsToText(QWidget* root) {
     }
 }
 
-void prepareFlatWindow(QWidget* window, const QColor& background) {
+QFont interfaceFont() {
     QFont font(interfaceFontFamily());
     font.setPointSizeF(8.25);
-    window->setFont(font);
+    return font;
+}
+
+void prepareFlatWindow(QWidget* window, const QColor& background) {
+    window->setFont(interfaceFont());
     setColours(window, {{QPalette::Window, background}});
     FlatStyle::applyTo(window);
 }
 
+QFont buttonFont() {
+    return fontWith(true, false);
+}
+
 void setFlatButtonLook(QPushButton* button) {
-    button->setFont(fontWith(true, false));
+    button->setFont(buttonFont());
     setColours(button, {{QPalette::Button, QColor(192, 192, 255)},
                         {QPalette::ButtonText, Qt::black},
                         {QPalette::Light, QColor(208, 208, 255)}, // under the pointer

@@ -37,12 +37,17 @@ void fitLabelToText(QLabel* label, LabelFit fit = LabelFit::Exact);
 // LabelFit::Grow for every text label under `root`.
 void fitLabelsToText(QWidget* root);
 
+// The windows' font: the interface family at 8.25 points.
+QFont interfaceFont();
+
 // Gives a window, before its controls are made, the interface font, its background and the flat
 // style, so that its controls are made with them rather than told of a change afterwards.
 void prepareFlatWindow(QWidget* window, const QColor& background);
 
 // The flat windows' push button: bold, pale violet, a dark border that thickens with the focus.
 void setFlatButtonLook(QPushButton* button);
+// Its font, over the window's.
+QFont buttonFont();
 
 // A font that sets only what it names; the rest comes from the widget's parent.
 QFont fontWith(bool bold, bool underline, qreal points = 0);

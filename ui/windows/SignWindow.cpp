@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QResource>
 #include <QScrollBar>
@@ -36,6 +37,23 @@ const QColor kYellow(255, 255, 128);
 const QColor kBannerCyan(128, 255, 255);
 const QColor kPanelBorder(150, 130, 175);
 
+// The fonts of the window's texts, over the window's own (the text box's and the menu bar's).
+QFont headingFont() {
+    return fontWith(false, true);
+}
+QFont valueFont() {
+    return fontWith(true, false);
+}
+QFont titleFont() {
+    return fontWith(true, false, 12);
+}
+QFont strongLinkFont() {
+    return fontWith(true, true);
+}
+QFont bannerFont() {
+    return fontWith(true, true, 9);
+}
+
 } // namespace
 
 QImage treePicture(int pictureIndex) {
@@ -59,6 +77,27 @@ QImage treePicture(int pictureIndex) {
     return QImage(bytes + 4, width, height, width * 3, QImage::Format_RGB888).copy();
 }
 
+QList<QFont> SignWindow::textFonts() {
+    const QFont window = interfaceFont().resolve(QApplication::font());
+    QList<QFont> fonts{window};
+    for (const QFont& font :
+         {headingFont(), valueFont(), titleFont(), strongLinkFont(), bannerFont(), buttonFont()})
+        fonts.append(font.resolve(window));
+    return fonts;
+}
+
+void SignWindow::prepareFont(const QFont& font) {
+    QString letters;
+    for (char16_t c = u' '; c <= u'~'; ++c)
+        letters.append(QChar(c));
+    QImage scratch(1200, 24, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    painter.setFont(font);
+    // Qt keeps a letter drawn at each quarter of a pixel apart.
+    for (const qreal quarter : {0.0, 0.25, 0.5, 0.75})
+        painter.drawText(QPointF(2 + quarter, 18), letters);
+}
+
 void SignWindow::applyLook() {
     // The menu bar keeps the desktop's font and colours; everything else was made with the
     // window's.
@@ -74,16 +113,16 @@ void SignWindow::applyLook() {
     for (QLabel* label : labels) {
         const QString role = label->property("role").toString();
         if (role == QLatin1String("heading")) {
-            label->setFont(fontWith(false, true));
+            label->setFont(headingFont());
             setColours(label, {{QPalette::WindowText, kYellow}});
         } else if (role == QLatin1String("value")) {
-            label->setFont(fontWith(true, false));
+            label->setFont(valueFont());
             setColours(label, {{QPalette::WindowText, kCyan}});
         }
     }
-    ui_->signTitle->setFont(fontWith(true, false, 12));
+    ui_->signTitle->setFont(titleFont());
     setColours(ui_->signTitle, {{QPalette::WindowText, QColor(0, 255, 0)}});
-    ui_->characteristicsHeading->setFont(fontWith(true, true));
+    ui_->characteristicsHeading->setFont(strongLinkFont());
     setColours(ui_->characteristicsHeading, {{QPalette::WindowText, kYellow}});
     ui_->characteristicsView->setFrameShape(QFrame::StyledPanel);
     setColours(ui_->characteristicsView, {{QPalette::Base, QColor(238, 232, 170)},
@@ -101,11 +140,11 @@ void SignWindow::applyLook() {
             desktop.setColor(group, colorRole, desktop.color(group, colorRole));
     }
     scrollBar->setPalette(desktop);
-    ui_->forumBanner->setFont(fontWith(true, true, 9));
+    ui_->forumBanner->setFont(bannerFont());
     setColours(ui_->forumBanner,
                {{QPalette::Window, kBannerCyan}, {QPalette::WindowText, Qt::black}}, true);
     setColours(ui_->bottomBar, {{QPalette::Window, kBannerCyan}}, true);
-    ui_->coBrandOffer->setFont(fontWith(true, true));
+    ui_->coBrandOffer->setFont(strongLinkFont());
     setColours(ui_->coBrandOffer,
                {{QPalette::Window, QApplication::palette().button().color()},
                 {QPalette::WindowText, QColor(0, 0, 255)}},

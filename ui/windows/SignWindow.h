@@ -6,7 +6,9 @@
 
 #include "core/SignCatalogue.h"
 
+#include <QFont>
 #include <QImage>
+#include <QList>
 #include <QMainWindow>
 
 namespace Ui {
@@ -31,6 +33,13 @@ public:
 
     // Shows the window, centred on the screen the first time.
     void showCentredFirstTime();
+
+    // The fonts the window's texts are drawn with.
+    static QList<QFont> textFonts();
+    // Has Qt find one of those fonts and draw its letters once, into an image nobody sees, so
+    // that the window's first showing does not wait for that. For the time the program waits
+    // for the person's entry, before any sign window exists.
+    static void prepareFont(const QFont& font);
 
 signals:
     void reportRequested();
