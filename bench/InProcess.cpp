@@ -90,6 +90,12 @@ struct Started {
         ui.monthList->setCurrentIndex(11);
         ui.yearList->setCurrentIndex(90);
         mainFrames.WaitForFrameAfter(0);
+        // A person takes seconds to type a name and pick a date: the program has that time for
+        // what it does once the window is up.
+        QElapsedTimer typing;
+        typing.start();
+        while (typing.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 };
 
