@@ -95,9 +95,9 @@ MainWindow::MainWindow(WindowServices& services)
     connect(ui_->requestSignAction, &QAction::triggered, this, &MainWindow::requestSign);
     connect(ui_->exitAction, &QAction::triggered, this, &QWidget::close);
     connect(ui_->aboutAction, &QAction::triggered, this, &MainWindow::aboutRequested);
-    connectWebLinks(services,
-                    {ui_->onlineHelpAction, ui_->visitUsAction, ui_->updateAction,
-                     ui_->donateAction, ui_->makeMoneyAction, ui_->forumBanner, ui_->coBrandOffer});
+    connectWebLinks(services, {ui_->onlineHelpAction, ui_->visitUsAction, ui_->updateAction,
+                               ui_->donateAction, ui_->makeMoneyAction, ui_->forumBanner,
+                               ui_->coBrandOffer});
     onClick(ui_->fullBrandOffer, [&services] { openFullBrandPage(services); });
 
     for (int day = 1; day <= 31; ++day)
@@ -118,9 +118,7 @@ MainWindow::MainWindow(WindowServices& services)
     ui_->firstNameEdit->setFocus();
 }
 
-MainWindow::~MainWindow() {
-    delete ui_;
-}
+MainWindow::~MainWindow() { delete ui_; }
 
 BirthDetails MainWindow::readBirthDetails() const {
     BirthDetails details;
