@@ -90,7 +90,9 @@ void SignWindow::prepareFont(const QFont& font) {
     QString letters;
     for (char16_t c = u' '; c <= u'~'; ++c)
         letters.append(QChar(c));
-    QImage scratch(1200, 24, QImage::Format_ARGB32_Premultiplied);
+    // Opaque, as a window is, so that Qt keeps the letters in the form a window draws them in.
+    QImage scratch(1200, 24, QImage::Format_RGB32);
+    scratch.fill(Qt::white);
     QPainter painter(&scratch);
     painter.setFont(font);
     // Qt keeps a letter drawn at each quarter of a pixel apart.
