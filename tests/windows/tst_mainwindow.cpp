@@ -59,6 +59,7 @@ private slots:
     void signWindowShowsEveryItem();
     void nothingCutOff();
     void textsInPreparedFonts();
+    void valuesAsWideAsQtMeasuresThem();
     void characteristicsReadOnlyButCopyable();
     void secondRequestLeavesNoTrace();
     void backKeepsEntries();
@@ -512,6 +513,23 @@ void TestMainWindow::textsInPreparedFonts() {
         }
     }
     QVERIFY(texts >= 30); // the labels, the buttons and the text box were all found
+}
+
+// The sign's one-line values are measured with one layout of their text, as wide as the label's
+// own size hint, for every sign.
+void TestMainWindow::valuesAsWideAsQtMeasuresThem() {
+    int measured = 0;
+    for (std::size_t i = 0; i < kTreeSignCount; ++i) {
+        app->signWindow().setSign(signCatalogue[static_cast<TreeSign>(i)]);
+        const auto labels = app->signWindow().findChildren<QLabel*>();
+        for (const QLabel* label : labels) {
+            if (label->property("role").toString() != "value" || label->wordWrap())
+                continue;
+            ++measured;
+            QVERIFY2(label->size() == label->sizeHint(), qPrintable(label->text()));
+        }
+    }
+    QVERIFY(measured >= 100);
 }
 
 void TestMainWindow::characteristicsReadOnlyButCopyable() {

@@ -13,6 +13,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -141,12 +143,37 @@ bool interfaceFontFitsLayout() {
                      interfaceFontFamily()) != std::end(kLaidOutFamilies);
 }
 
+namespace {
+
+// A label's size hint. A one-line label whose text can be selected keeps that text in a text
+// document, and its own hint lays the document out twice; this is the same size, the natural
+// width and the height of the text's one line, from a single layout.
+QSize oneLineSizeHint(const QLabel* label) {
+    // As the size hint does: a style sheet may still set the font.
+    label->ensurePolished();
+    const bool plain = label->textFormat() == Qt::PlainText ||
+                       (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+    if (!plain || label->textInteractionFlags() == Qt::NoTextInteraction || label->margin() != 0 ||
+        label->indent() > 0 || label->text().contains(QLatin1Char('\n')))
+        return label->sizeHint();
+    QTextLayout layout(label->text(), label->font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QMargins margins = label->contentsMargins();
+    return QSize(static_cast<int>(std::ceil(line.naturalTextWidth())) + margins.left() +
+                     margins.right(),
+                 static_cast<int>(std::ceil(line.height())) + margins.top() + margins.bottom());
+}
+
+} // namespace
+
 void fitLabelToText(QLabel* label, LabelFit fit) {
     QRect box = label->geometry();
     if (label->wordWrap()) {
         box.setHeight(std::max(box.height(), label->heightForWidth(box.width())));
     } else {
-        const QSize hint = label->sizeHint();
+        const QSize hint = oneLineSizeHint(label);
         box.setWidth(fit == LabelFit::Exact ? hint.width() : std::max(box.width(), hint.width()));
         box.setHeight(std::max(box.height(), hint.height()));
     }
