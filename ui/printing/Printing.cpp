@@ -6,7 +6,7 @@
 
 namespace zuduze {
 
-Printing* loadPrinting(QString* reason) {
+Printing* loadPrinting(QString* message) {
     static Printing* loaded = nullptr;
     if (loaded)
         return loaded;
@@ -17,7 +17,7 @@ Printing* loadPrinting(QString* reason) {
     using Entry = Printing* (*)();
     const auto entry = reinterpret_cast<Entry>(module.resolve(kPrintingEntry));
     if (!entry) {
-        *reason = module.errorString();
+        *message = QStringLiteral("Printing is not available.\r\n\r\n") + module.errorString();
         return nullptr;
     }
     // Never unloaded: the module stays for the run.

@@ -36,8 +36,8 @@ public:
 };
 
 // The module, loaded on first use from the program's private library folder and kept for the
-// run. Null, with the reason in `reason`, when it cannot be loaded.
-Printing* loadPrinting(QString* reason);
+// run. Null when it cannot be loaded, with the message that says so and why in `message`.
+Printing* loadPrinting(QString* message);
 
 // The name of the function the module exports, which returns its Printing.
 inline constexpr char kPrintingEntry[] = "zuduzePrinting";

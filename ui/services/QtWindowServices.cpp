@@ -256,11 +256,10 @@ QString QtWindowServices::askSaveFileName(QWidget* owner, const SaveDialogOption
 }
 
 bool QtWindowServices::askPrinter(QWidget* owner, QPrinter& printer, bool hasSelection) {
-    QString reason;
-    Printing* printing = loadPrinting(&reason);
+    QString message;
+    Printing* printing = loadPrinting(&message);
     if (!printing) {
-        showMessage(owner, QStringLiteral("Printing is not available.\r\n\r\n") + reason,
-                    MessageIcon::Critical, MessageButtons::Ok, {});
+        showMessage(owner, message, MessageIcon::Critical, MessageButtons::Ok, {});
         return false;
     }
     return printing->askPrinter(owner, printer, hasSelection);

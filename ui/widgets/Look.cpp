@@ -238,6 +238,18 @@ void setColours(QWidget* widget,
     widget->setAutoFillBackground(fillBackground);
 }
 
+void keepDesktopLook(QWidget* widget) {
+    widget->setFont(QApplication::font(widget));
+    // Every role set, so that none comes from the window.
+    QPalette desktop = QApplication::palette(widget);
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colorRole = static_cast<QPalette::ColorRole>(role);
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            desktop.setColor(group, colorRole, desktop.color(group, colorRole));
+    }
+    widget->setPalette(desktop);
+}
+
 void makeFixedWindow(QWidget* window) {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |

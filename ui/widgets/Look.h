@@ -37,6 +37,15 @@ void fitLabelToText(QLabel* label, LabelFit fit = LabelFit::Exact);
 // LabelFit::Grow for every text label under `root`.
 void fitLabelsToText(QWidget* root);
 
+// The colours the flat windows share.
+namespace colours {
+inline const QColor purple(83, 55, 104);   // the windows' background
+inline const QColor cyan(0, 255, 255);     // entries and values
+inline const QColor yellow(255, 255, 128); // captions and headings
+inline const QColor frame(150, 130, 175);  // group and panel borders
+inline const QColor link(0, 0, 255);       // the brand offers
+} // namespace colours
+
 // The windows' font: the interface family at 8.25 points.
 QFont interfaceFont();
 
@@ -48,6 +57,10 @@ void prepareFlatWindow(QWidget* window, const QColor& background);
 void setFlatButtonLook(QPushButton* button);
 // Its font, over the window's.
 QFont buttonFont();
+
+// Gives `widget` the desktop's font and every one of the desktop's colours, whatever its window
+// has: for the parts of a flat window that keep the desktop's look (a menu bar, a scroll bar).
+void keepDesktopLook(QWidget* widget);
 
 // A font that sets only what it names; the rest comes from the widget's parent.
 QFont fontWith(bool bold, bool underline, qreal points = 0);

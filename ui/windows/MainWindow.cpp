@@ -13,7 +13,6 @@
 #include "ui/widgets/NameKeyFilter.h"
 #include "ui_MainWindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <cmath>
 
@@ -21,8 +20,6 @@ namespace zuduze {
 
 namespace {
 
-const QColor kPurple(83, 55, 104);
-const QColor kCyan(0, 255, 255);
 const QColor kPaleCyan(192, 255, 255);
 
 } // namespace
@@ -30,23 +27,22 @@ const QColor kPaleCyan(192, 255, 255);
 void MainWindow::applyLook() {
     // The menu bar keeps the desktop's font and colours; everything else was made with the
     // window's.
-    ui_->menubar->setFont(QApplication::font(ui_->menubar));
-    setColours(ui_->menubar,
-               {{QPalette::Window, QApplication::palette(ui_->menubar).window().color()}}, true);
+    keepDesktopLook(ui_->menubar);
+    ui_->menubar->setAutoFillBackground(true);
     ui_->centralwidget->setAutoFillBackground(true);
     for (QGroupBox* group : {ui_->detailsGroup, ui_->nameGroup})
         setColours(group,
-                   {{QPalette::WindowText, Qt::white}, {QPalette::Mid, QColor(150, 130, 175)}});
+                   {{QPalette::WindowText, Qt::white}, {QPalette::Mid, colours::frame}});
     for (QLabel* caption : {ui_->firstNameCaption, ui_->middleNameCaption, ui_->lastNameCaption,
                             ui_->dateOfBirthCaption})
-        setColours(caption, {{QPalette::WindowText, QColor(255, 255, 128)}});
+        setColours(caption, {{QPalette::WindowText, colours::yellow}});
     // Line edits and drop-down lists, and the lists' popups, which take their palette.
     for (QWidget* box :
          std::initializer_list<QWidget*>{ui_->firstNameEdit, ui_->middleNameEdit, ui_->lastNameEdit,
                                          ui_->dayList, ui_->monthList, ui_->yearList}) {
-        setColours(box, {{QPalette::Base, kPurple},
-                         {QPalette::Text, kCyan},
-                         {QPalette::ButtonText, kCyan},
+        setColours(box, {{QPalette::Base, colours::purple},
+                         {QPalette::Text, colours::cyan},
+                         {QPalette::ButtonText, colours::cyan},
                          {QPalette::Mid, QColor(170, 150, 200)},
                          {QPalette::Highlight, QColor(0, 160, 160)},
                          {QPalette::HighlightedText, Qt::white}});
@@ -60,14 +56,14 @@ void MainWindow::applyLook() {
     for (QLabel* offer : {ui_->coBrandOffer, ui_->fullBrandOffer}) {
         offer->setFont(fontWith(true, true));
         setColours(offer,
-                   {{QPalette::Window, kPaleCyan}, {QPalette::WindowText, QColor(0, 0, 255)}},
+                   {{QPalette::Window, kPaleCyan}, {QPalette::WindowText, colours::link}},
                    true);
     }
 }
 
 MainWindow::MainWindow(WindowServices& services)
     : QMainWindow(nullptr), services_(services), ui_(new Ui::MainWindow) {
-    prepareFlatWindow(this, kPurple);
+    prepareFlatWindow(this, colours::purple);
     ui_->setupUi(this);
     pressFocusedButtonOnEnter(this);
     setWindowTitle(kWindowCaption);

@@ -103,11 +103,10 @@ void ReportWindow::save() {
 }
 
 void ReportWindow::print() {
-    QString reason;
-    Printing* printing = loadPrinting(&reason);
+    QString message;
+    Printing* printing = loadPrinting(&message);
     if (!printing) {
-        services_.showMessage(this, QStringLiteral("Printing is not available.\r\n\r\n") + reason,
-                              MessageIcon::Critical);
+        services_.showMessage(this, message, MessageIcon::Critical);
         return;
     }
     const PrintOutcome outcome = printing->printReport(this, *ui_->reportView->document(),

@@ -11,8 +11,8 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QResource>
 #include <QScrollBar>
+#include <QResource>
 #include <array>
 #include <string_view>
 
@@ -31,11 +31,7 @@ void showValue(QLabel* label, const QString& value) {
     fitLabelToText(label);
 }
 
-const QColor kPurple(83, 55, 104);
-const QColor kCyan(0, 255, 255);
-const QColor kYellow(255, 255, 128);
 const QColor kBannerCyan(128, 255, 255);
-const QColor kPanelBorder(150, 130, 175);
 
 // The fonts of the window's texts, over the window's own (the text box's and the menu bar's).
 QFont headingFont() {
@@ -103,45 +99,37 @@ void SignWindow::prepareFont(const QFont& font) {
 void SignWindow::applyLook() {
     // The menu bar keeps the desktop's font and colours; everything else was made with the
     // window's.
-    ui_->menubar->setFont(QApplication::font(ui_->menubar));
-    setColours(ui_->menubar,
-               {{QPalette::Window, QApplication::palette(ui_->menubar).window().color()}}, true);
+    keepDesktopLook(ui_->menubar);
+    ui_->menubar->setAutoFillBackground(true);
     ui_->centralwidget->setAutoFillBackground(true);
     for (QFrame* panel : {ui_->leftPanel, ui_->rightPanel}) {
         panel->setFrameShape(QFrame::StyledPanel);
-        setColours(panel, {{QPalette::Mid, kPanelBorder}});
+        setColours(panel, {{QPalette::Mid, colours::frame}});
     }
     const auto labels = ui_->signPanel->findChildren<QLabel*>();
     for (QLabel* label : labels) {
         const QString role = label->property("role").toString();
         if (role == QLatin1String("heading")) {
             label->setFont(headingFont());
-            setColours(label, {{QPalette::WindowText, kYellow}});
+            setColours(label, {{QPalette::WindowText, colours::yellow}});
         } else if (role == QLatin1String("value")) {
             label->setFont(valueFont());
-            setColours(label, {{QPalette::WindowText, kCyan}});
+            setColours(label, {{QPalette::WindowText, colours::cyan}});
         }
     }
     ui_->signTitle->setFont(titleFont());
     setColours(ui_->signTitle, {{QPalette::WindowText, QColor(0, 255, 0)}});
     ui_->characteristicsHeading->setFont(strongLinkFont());
-    setColours(ui_->characteristicsHeading, {{QPalette::WindowText, kYellow}});
+    setColours(ui_->characteristicsHeading, {{QPalette::WindowText, colours::yellow}});
     ui_->characteristicsView->setFrameShape(QFrame::StyledPanel);
     setColours(ui_->characteristicsView, {{QPalette::Base, QColor(238, 232, 170)},
                                           {QPalette::Text, Qt::black},
-                                          {QPalette::Mid, kPanelBorder},
-                                          {QPalette::Highlight, kPurple},
+                                          {QPalette::Mid, colours::frame},
+                                          {QPalette::Highlight, colours::purple},
                                           {QPalette::HighlightedText, Qt::white}});
     // Its scroll bar keeps the desktop's colours, every one of them: the window's would tint its
     // outlines.
-    QScrollBar* scrollBar = ui_->characteristicsView->verticalScrollBar();
-    QPalette desktop = QApplication::palette(scrollBar);
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        const auto colorRole = static_cast<QPalette::ColorRole>(role);
-        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            desktop.setColor(group, colorRole, desktop.color(group, colorRole));
-    }
-    scrollBar->setPalette(desktop);
+    keepDesktopLook(ui_->characteristicsView->verticalScrollBar());
     ui_->forumBanner->setFont(bannerFont());
     setColours(ui_->forumBanner,
                {{QPalette::Window, kBannerCyan}, {QPalette::WindowText, Qt::black}}, true);
@@ -149,14 +137,14 @@ void SignWindow::applyLook() {
     ui_->coBrandOffer->setFont(strongLinkFont());
     setColours(ui_->coBrandOffer,
                {{QPalette::Window, QApplication::palette().button().color()},
-                {QPalette::WindowText, QColor(0, 0, 255)}},
+                {QPalette::WindowText, colours::link}},
                true);
     setFlatButtonLook(ui_->printButton);
     setFlatButtonLook(ui_->backButton);
 }
 
 SignWindow::SignWindow(WindowServices& services) : QMainWindow(nullptr), ui_(new Ui::SignWindow) {
-    prepareFlatWindow(this, kPurple);
+    prepareFlatWindow(this, colours::purple);
     ui_->setupUi(this);
     pressFocusedButtonOnEnter(this);
     applyLook();
