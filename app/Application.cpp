@@ -166,8 +166,9 @@ void Application::showAbout(QWidget* owner) {
 
 std::vector<QWidget*> Application::existingWindows() const {
     std::vector<QWidget*> windows;
-    for (QWidget* window : {static_cast<QWidget*>(main_.data()), static_cast<QWidget*>(sign_.data()),
-                            static_cast<QWidget*>(exitScreen_.data())}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(main_.data()), static_cast<QWidget*>(sign_.data()),
+          static_cast<QWidget*>(exitScreen_.data())}) {
         if (window)
             windows.push_back(window);
     }

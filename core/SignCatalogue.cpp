@@ -20,7 +20,8 @@ constexpr SignTable signCatalogue{{{
         .treeClass = "Peasant",
         .polarity = "Feminine",
         .famousPeople = "Louis Pasteur, J. R. R. Tolkien, Elvis Presley",
-        .characteristics = "The birch is the first tree of the Zuduze year and bears Beith, the "
+        .characteristics =
+            "The birch is the first tree of the Zuduze year and bears Beith, the "
             "opening letter of the Ogham alphabet. It is the pioneer that takes root first on "
             "bare, burnt or cleared ground, and the Druids swept out the old year with birch "
             "twigs, so it stands for fresh starts, cleansing and the light coming back after "
@@ -52,7 +53,8 @@ constexpr SignTable signCatalogue{{{
         .treeClass = "Peasant",
         .polarity = "Masculine",
         .famousPeople = "Wolfgang Amadeus Mozart, Charles Dickens, Charles Darwin",
-        .characteristics = "Known as Luis among the Ogham letters, the rowan guards against harm "
+        .characteristics =
+            "Known as Luis among the Ogham letters, the rowan guards against harm "
             "and quickens life. Country people planted it beside the door and tied its twigs over "
             "the byre to keep enchantment away, and each of its scarlet berries carries a tiny "
             "five-pointed star. Its month holds Imbolc, the feast of Brigid, goddess of fertility, "
@@ -84,7 +86,8 @@ constexpr SignTable signCatalogue{{{
         .treeClass = "Chieftian",
         .polarity = "Feminine",
         .famousPeople = "Victor Hugo, Alexander Graham Bell, Albert Einstein",
-        .characteristics = "The ash, which gives its name to the Ogham letter Nion, was honored by "
+        .characteristics =
+            "The ash, which gives its name to the Ogham letter Nion, was honored by "
             "the Druids as a great tree linking the world below, the world of people and the "
             "heavens above. Three of the five sacred trees of ancient Ireland were ashes, and its "
             "straight, springy wood gave spear shafts, oars and the staffs of healers. Its month "
@@ -116,7 +119,8 @@ constexpr SignTable signCatalogue{{{
         .treeClass = "Chieftian",
         .polarity = "Masculine",
         .famousPeople = "Harry Houdini, Vincent van Gogh, Hans Christian Andersen",
-        .characteristics = "The alder grows with its feet in the water, and its timber, which rots "
+        .characteristics =
+            "The alder grows with its feet in the water, and its timber, which rots "
             "quickly in open air, lasts for ages when it is sunk in mud; whole towns have stood on "
             "alder piles. Its Ogham letter is Fern, and when the wood is cut it turns from white "
             "to a deep orange-red, as if the tree were bleeding. It belongs to Bran the Blessed, "
@@ -146,7 +150,8 @@ constexpr SignTable signCatalogue{{{
         .treeClass = "Peasant",
         .polarity = "Feminine",
         .famousPeople = "Charlie Chaplin, Sigmund Freud, Audrey Hepburn",
-        .characteristics = "The willow, Saille to the Ogham carvers, loves water and moonlight and "
+        .characteristics =
+            "The willow, Saille to the Ogham carvers, loves water and moonlight and "
             "is sacred to the Moon goddess Ceridwen, keeper of the cauldron of wisdom and rebirth. "
             "It bends under the storm without breaking, a cut branch thrust into wet ground will "
             "take root, and its bark was long steeped by healers to ease pain and fever. Your "
@@ -179,7 +184,8 @@ constexpr SignTable signCatalogue{{{
         .treeClass = "Peasant",
         .polarity = "Masculine",
         .famousPeople = "Arthur Conan Doyle, John F. Kennedy, Marilyn Monroe",
-        .characteristics = "The hawthorn, called Uath in Ogham, is the May tree whose white "
+        .characteristics =
+            "The hawthorn, called Uath in Ogham, is the May tree whose white "
             "blossom crowns the hedges at the start of summer. Long held to be a doorway to the "
             "fairy world, a lone thorn standing in a field was never cut, and bringing its blossom "
             "indoors was thought to invite misfortune. Olwen, the summer flower goddess, claims it "
@@ -212,7 +218,8 @@ constexpr SignTable signCatalogue{{{
         .treeClass = "Chieftain",
         .polarity = "Masculine",
         .famousPeople = "Anne Frank, Helen Keller",
-        .characteristics = "The oak is the king of the forest and one of the most sacred trees of "
+        .characteristics =
+            "The oak is the king of the forest and one of the most sacred trees of "
             "all; its Ogham name, Duir, means door, and the oak was seen as the gateway to "
             "strength and deep knowledge. Some say the very word Druid grew from an old name for "
             "the oak, and the Druids held their rites in its groves. Your month holds midsummer, "
@@ -244,7 +251,8 @@ constexpr SignTable signCatalogue{{{
         .treeClass = "Peasant",
         .polarity = "Feminine",
         .famousPeople = "Nelson Mandela, Ernest Hemingway, Amelia Earhart",
-        .characteristics = "The holly, Tinn in the old tree alphabet, keeps its glossy green "
+        .characteristics =
+            "The holly, Tinn in the old tree alphabet, keeps its glossy green "
             "leaves through the darkest winter and arms them with sharp points, so it has always "
             "been a tree of life, guardianship and endurance. In old lore the Holly King takes the "
             "crown from the Oak King at midsummer and rules the waning half of the year, and your "
@@ -277,7 +285,8 @@ constexpr SignTable signCatalogue{{{
         .treeClass = "Chieftain",
         .polarity = "Feminine",
         .famousPeople = "Alfred Hitchcock, Napoleon Bonaparte, Johann Wolfgang von Goethe",
-        .characteristics = "Coll, the hazel of the Ogham, stands for wisdom and poetic insight. "
+        .characteristics =
+            "Coll, the hazel of the Ogham, stands for wisdom and poetic insight. "
             "Old tales speak of nine hazels that hung over a sacred well and dropped their nuts "
             "into the water, where a salmon ate them and became the wisest creature in the world; "
             "whoever tasted its flesh gained all its knowledge. Forked hazel rods are still used "
@@ -309,7 +318,8 @@ constexpr SignTable signCatalogue{{{
         .treeClass = "Chieftain",
         .polarity = "Androgynous",
         .famousPeople = "Freddie Mercury, Agatha Christie, H. G. Wells",
-        .characteristics = "The vine, which the Ogham writes as Muin, speaks of harvest, joy and "
+        .characteristics =
+            "The vine, which the Ogham writes as Muin, speaks of harvest, joy and "
             "prophecy; its fruit ripens in the short golden weeks before the cold, and its wine "
             "was thought to loosen the tongue and reveal the truth. Your month holds the autumn "
             "equinox, when day and night stand equal, which makes yours the sign of balance. You "
@@ -341,7 +351,8 @@ constexpr SignTable signCatalogue{{{
         .treeClass = "Chieftain",
         .polarity = "Masculine",
         .famousPeople = "Mahatma Gandhi, John Lennon, Oscar Wilde",
-        .characteristics = "The ivy, whose Ogham name is Gort, winds its way upward in spirals, "
+        .characteristics =
+            "The ivy, whose Ogham name is Gort, winds its way upward in spirals, "
             "clings through every storm and stays green when the other trees stand bare. It "
             "flowers late in the year, feeding the last bees of autumn, and it has come to mean "
             "tenacity, growth through hardship and the bonds that hold people together. Your month "
@@ -373,7 +384,8 @@ constexpr SignTable signCatalogue{{{
         .treeClass = "Shrub",
         .polarity = "Feminine",
         .famousPeople = "Marie Curie, Claude Monet, Carl Sagan",
-        .characteristics = "The reed, written Ngetal in Ogham, rises straight toward the light "
+        .characteristics =
+            "The reed, written Ngetal in Ogham, rises straight toward the light "
             "while its roots reach deep into hidden waters. It gave the Druids arrows, pens and "
             "thatch, and it stands for the search beneath the surface and for the keeping of what "
             "is precious. Your month holds Samhain, when the veil between the worlds grows thin, "
@@ -401,7 +413,8 @@ constexpr SignTable signCatalogue{{{
         .treeClass = "Shrub",
         .polarity = "Masculine",
         .famousPeople = "Mark Twain, Walt Disney, Jane Austen",
-        .characteristics = "The elder, whose Ogham letter is Ruis, speaks of endings and renewal. "
+        .characteristics =
+            "The elder, whose Ogham letter is Ruis, speaks of endings and renewal. "
             "Its branches break easily, yet it grows back from any damaged stem with astonishing "
             "speed, and its creamy flowers and dark berries have long been gathered for cordials, "
             "wines and remedies. Country people asked the Elder Mother's permission before cutting "

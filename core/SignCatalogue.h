@@ -9,7 +9,21 @@
 namespace zuduze {
 
 // In calendar order, Birch spanning the turn of the year.
-enum class TreeSign { Birch, Rowan, Ash, Alder, Willow, Hawthorn, Oak, Holly, Hazel, Vine, Ivy, Reed, Elder };
+enum class TreeSign {
+    Birch,
+    Rowan,
+    Ash,
+    Alder,
+    Willow,
+    Hawthorn,
+    Oak,
+    Holly,
+    Hazel,
+    Vine,
+    Ivy,
+    Reed,
+    Elder
+};
 
 inline constexpr std::size_t kTreeSignCount = 13;
 

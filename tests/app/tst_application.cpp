@@ -79,9 +79,7 @@ private slots:
 private:
     void StoreDate(const QString& date) { services->settings["Settings/Duration"] = date; }
     QString StoredDate() const { return services->settings.value("Settings/Duration"); }
-    ExitScreen* exitScreenWindow() {
-        return &application->exitScreen();
-    }
+    ExitScreen* exitScreenWindow() { return &application->exitScreen(); }
 
     std::unique_ptr<FakeServices> services;
     std::unique_ptr<Application> application;
@@ -154,8 +152,8 @@ void TestApplication::startUp() {
     QCOMPARE(StoredDate(), answers.isEmpty() && !stored.isEmpty() ? stored : QString("2026-12-13"));
 
     QCOMPARE(VisibleWindows(), QStringList{"MainWindow"});
-    QCOMPARE(ProgramWindows().size(), std::size_t(1)); // no other window yet
-    QCOMPARE(services->randoms.size(), std::size_t(1));               // one brand label draw
+    QCOMPARE(ProgramWindows().size(), std::size_t(1));  // no other window yet
+    QCOMPARE(services->randoms.size(), std::size_t(1)); // one brand label draw
     QVERIFY(services->endedWith.isEmpty());
 }
 
@@ -319,7 +317,8 @@ void TestApplication::nestedQuitAllRunsNothingTwice() {
     MainWindow& main = application->mainWindow();
     test::MainWindowControls(main).firstNameEdit->setText("Ann");
     test::MainWindowControls(main).lastNameEdit->setText("Lee");
-    test::MainWindowControls(main).signButton->click(); // the main window hidden, the sign window made
+    test::MainWindowControls(main)
+        .signButton->click(); // the main window hidden, the sign window made
     // The exit screen is made, hidden, once the sign window has been drawn.
     QTRY_COMPARE(ProgramWindows().size(), std::size_t(3));
     QVERIFY(!exitScreenWindow()->isVisible());

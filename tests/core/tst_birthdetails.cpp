@@ -46,36 +46,83 @@ void TestBirthDetails::check_data() {
     const auto info = MessageKind::Information;
     const auto none = FocusTarget::None;
 
-    QTest::newRow("as the window starts") << "" << "" << 1 << 1 << "1900" << firstName << plain << FocusTarget::FirstName;
-    QTest::newRow("both names empty, bad date") << "" << "" << 31 << 4 << "1901" << firstName << plain << FocusTarget::FirstName;
-    QTest::newRow("last name empty before 31 April") << "ANN" << "" << 31 << 4 << "1980" << lastName << plain << FocusTarget::LastName;
-    QTest::newRow("last name a single space") << "ANN" << " " << 5 << 6 << "1980" << "" << plain << none;
-    QTest::newRow("first name blanks only") << "   " << "LEE" << 5 << 6 << "1980" << "" << plain << none;
-    QTest::newRow("31 January") << "A" << "B" << 31 << 1 << "1980" << "" << plain << none;
-    QTest::newRow("31 March") << "A" << "B" << 31 << 3 << "1980" << "" << plain << none;
-    QTest::newRow("31 May") << "A" << "B" << 31 << 5 << "1980" << "" << plain << none;
-    QTest::newRow("31 July") << "A" << "B" << 31 << 7 << "1980" << "" << plain << none;
-    QTest::newRow("31 August") << "A" << "B" << 31 << 8 << "1980" << "" << plain << none;
-    QTest::newRow("31 October") << "A" << "B" << 31 << 10 << "1980" << "" << plain << none;
-    QTest::newRow("31 December") << "A" << "B" << 31 << 12 << "2099" << "" << plain << none;
-    QTest::newRow("30 April") << "A" << "B" << 30 << 4 << "1980" << "" << plain << none;
-    QTest::newRow("31 April") << "A" << "B" << 31 << 4 << "1980" << ofBirth << info << none;
-    QTest::newRow("31 June") << "A" << "B" << 31 << 6 << "1980" << ofBirth << info << none;
-    QTest::newRow("31 September") << "A" << "B" << 31 << 9 << "1980" << ofBirth << info << none;
-    QTest::newRow("31 November") << "A" << "B" << 31 << 11 << "1980" << ofBirth << info << none;
-    QTest::newRow("30 February leap year") << "A" << "B" << 30 << 2 << "2000" << ofBirth << info << none;
-    QTest::newRow("31 February") << "A" << "B" << 31 << 2 << "1901" << ofBirth << info << none;
-    QTest::newRow("28 February 1901") << "A" << "B" << 28 << 2 << "1901" << "" << plain << none;
-    QTest::newRow("29 February 1904") << "A" << "B" << 29 << 2 << "1904" << "" << plain << none;
-    QTest::newRow("29 February 2000") << "A" << "B" << 29 << 2 << "2000" << "" << plain << none;
-    QTest::newRow("29 February 2096") << "A" << "B" << 29 << 2 << "2096" << "" << plain << none;
+    QTest::newRow("as the window starts")
+        << ""
+        << "" << 1 << 1 << "1900" << firstName << plain << FocusTarget::FirstName;
+    QTest::newRow("both names empty, bad date")
+        << ""
+        << "" << 31 << 4 << "1901" << firstName << plain << FocusTarget::FirstName;
+    QTest::newRow("last name empty before 31 April")
+        << "ANN"
+        << "" << 31 << 4 << "1980" << lastName << plain << FocusTarget::LastName;
+    QTest::newRow("last name a single space") << "ANN"
+                                              << " " << 5 << 6 << "1980"
+                                              << "" << plain << none;
+    QTest::newRow("first name blanks only") << "   "
+                                            << "LEE" << 5 << 6 << "1980"
+                                            << "" << plain << none;
+    QTest::newRow("31 January") << "A"
+                                << "B" << 31 << 1 << "1980"
+                                << "" << plain << none;
+    QTest::newRow("31 March") << "A"
+                              << "B" << 31 << 3 << "1980"
+                              << "" << plain << none;
+    QTest::newRow("31 May") << "A"
+                            << "B" << 31 << 5 << "1980"
+                            << "" << plain << none;
+    QTest::newRow("31 July") << "A"
+                             << "B" << 31 << 7 << "1980"
+                             << "" << plain << none;
+    QTest::newRow("31 August") << "A"
+                               << "B" << 31 << 8 << "1980"
+                               << "" << plain << none;
+    QTest::newRow("31 October") << "A"
+                                << "B" << 31 << 10 << "1980"
+                                << "" << plain << none;
+    QTest::newRow("31 December") << "A"
+                                 << "B" << 31 << 12 << "2099"
+                                 << "" << plain << none;
+    QTest::newRow("30 April") << "A"
+                              << "B" << 30 << 4 << "1980"
+                              << "" << plain << none;
+    QTest::newRow("31 April") << "A"
+                              << "B" << 31 << 4 << "1980" << ofBirth << info << none;
+    QTest::newRow("31 June") << "A"
+                             << "B" << 31 << 6 << "1980" << ofBirth << info << none;
+    QTest::newRow("31 September") << "A"
+                                  << "B" << 31 << 9 << "1980" << ofBirth << info << none;
+    QTest::newRow("31 November") << "A"
+                                 << "B" << 31 << 11 << "1980" << ofBirth << info << none;
+    QTest::newRow("30 February leap year") << "A"
+                                           << "B" << 30 << 2 << "2000" << ofBirth << info << none;
+    QTest::newRow("31 February") << "A"
+                                 << "B" << 31 << 2 << "1901" << ofBirth << info << none;
+    QTest::newRow("28 February 1901") << "A"
+                                      << "B" << 28 << 2 << "1901"
+                                      << "" << plain << none;
+    QTest::newRow("29 February 1904") << "A"
+                                      << "B" << 29 << 2 << "1904"
+                                      << "" << plain << none;
+    QTest::newRow("29 February 2000") << "A"
+                                      << "B" << 29 << 2 << "2000"
+                                      << "" << plain << none;
+    QTest::newRow("29 February 2096") << "A"
+                                      << "B" << 29 << 2 << "2096"
+                                      << "" << plain << none;
     // 1900 was no leap year: there was no 29 February 1900.
-    QTest::newRow("29 February 1900") << "A" << "B" << 29 << 2 << "1900" << orMonth << info << none;
-    QTest::newRow("29 February 1901") << "A" << "B" << 29 << 2 << "1901" << orMonth << info << none;
-    QTest::newRow("29 February 1999") << "A" << "B" << 29 << 2 << "1999" << orMonth << info << none;
-    QTest::newRow("29 February 2099") << "A" << "B" << 29 << 2 << "2099" << orMonth << info << none;
-    QTest::newRow("29 February, year not a number") << "A" << "B" << 29 << 2 << "20x0" << orMonth << info << none;
-    QTest::newRow("29 February, year empty") << "A" << "B" << 29 << 2 << "" << orMonth << info << none;
+    QTest::newRow("29 February 1900") << "A"
+                                      << "B" << 29 << 2 << "1900" << orMonth << info << none;
+    QTest::newRow("29 February 1901") << "A"
+                                      << "B" << 29 << 2 << "1901" << orMonth << info << none;
+    QTest::newRow("29 February 1999") << "A"
+                                      << "B" << 29 << 2 << "1999" << orMonth << info << none;
+    QTest::newRow("29 February 2099") << "A"
+                                      << "B" << 29 << 2 << "2099" << orMonth << info << none;
+    QTest::newRow("29 February, year not a number")
+        << "A"
+        << "B" << 29 << 2 << "20x0" << orMonth << info << none;
+    QTest::newRow("29 February, year empty") << "A"
+                                             << "B" << 29 << 2 << "" << orMonth << info << none;
 }
 
 void TestBirthDetails::check() {
@@ -88,8 +135,8 @@ void TestBirthDetails::check() {
     QFETCH(MessageKind, kind);
     QFETCH(FocusTarget, focus);
 
-    const auto failure = validateBirthDetails(Details(qPrintable(first), qPrintable(last), day,
-                                                      month, qPrintable(year)));
+    const auto failure = validateBirthDetails(
+        Details(qPrintable(first), qPrintable(last), day, month, qPrintable(year)));
     if (message.isEmpty()) {
         QVERIFY2(!failure, failure ? failure->message.c_str() : "");
         return;
@@ -120,8 +167,8 @@ void TestBirthDetails::filterEveryCode() {
     QVERIFY(filterNameKey('{').refused);
     QCOMPARE(filterNameKey('a').code, 'A');
     QCOMPARE(filterNameKey('z').code, 'Z');
-    QVERIFY(filterNameKey(22).refused);  // Ctrl+V
-    QVERIFY(filterNameKey(27).refused);  // Escape
+    QVERIFY(filterNameKey(22).refused);   // Ctrl+V
+    QVERIFY(filterNameKey(27).refused);   // Escape
     QVERIFY(filterNameKey(0xE9).refused); // e with acute accent
     QVERIFY(filterNameKey(-1).refused);
     QVERIFY(filterNameKey(256).refused);

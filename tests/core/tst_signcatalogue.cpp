@@ -39,19 +39,164 @@ void TestSignCatalogue::values_data() {
     QTest::addColumn<int>("picture");
     QTest::addColumn<QStringList>("values"); // RulingPlanet .. Polarity, in field order
     using S = TreeSign;
-    QTest::newRow("Birch") << S::Birch << "The Birch Tree" << 3 << QStringList{"Sun", "The warrior God - Lugh", "The White Stag which symbolizes ambition and ideals", "Beith", "White", "November", "B", "Rock Crystal", "Common Daisy", "Peasant", "Feminine"};
-    QTest::newRow("Rowan") << S::Rowan << "The Rown Tree" << 10 << QStringList{"Uranus", "The fertility goddess - Brigid", "The Dragon which symbolizes inspiration and creativity", "Luis", "Red/Grey", "December", "L", "Peridot", "Snowdrop", "Peasant", "Masculine"};
-    QTest::newRow("Ash") << S::Ash << "The Ash Tree" << 2 << QStringList{"Neptune", "The magician and the trickster god - Gwydion", "The Adder which symbolizes wisdom and energy", "Nion", "Green", "March", "N", "Coral", "Wood Anemone / Buttercup", "Chieftian", "Feminine"};
-    QTest::newRow("Alder") << S::Alder << "The Alder Tree" << 1 << QStringList{"Mars", "The god of the spiritual world - Bran, the Blessed", "The fox which symbolizes cunningness and skill", "Fern", "Crimson", "January", "F and V", "Ruby", "Broom", "Chieftian", "Masculine"};
-    QTest::newRow("Willow") << S::Willow << "The Willow Tree" << 12 << QStringList{"Moon", "The Moon goddess - Ceridwen", "The hare which symbolizes quick adoptions and adjustments", "Saille", "Any bright color", "February", "S", "Moonstone", "Primrose", "Peasant", "Feminine"};
-    QTest::newRow("Hawthorn") << S::Hawthorn << "The Howthron Tree" << 4 << QStringList{"Vulcan", "The summer flower goddess - Olwen", "The owl which symbolizes patience and wisdom", "Uath", "Purple", "April/ May", "H", "Topaz", "Wood Sorrel", "Peasant", "Masculine"};
-    QTest::newRow("Oak") << S::Oak << "The Oak Tree" << 8 << QStringList{"Jupiter", "The father of all Gods - Dagda", "The wren which symbolizes simplicity and wit", "Duir", "Black and dark brown", "May", "D", "Diamond", "Coltsfoot", "Chieftain", "Masculine"};
-    QTest::newRow("Holly") << S::Holly << "The Holly Tree" << 6 << QStringList{"Earth", "The smith god - Govannon", "The unicorn which symbolizes strength and purity", "Tinn", "Dark grey", "June", "T", "Red Carnelian", "Meadow - Sweet", "Peasant", "Feminine"};
-    QTest::newRow("Hazel") << S::Hazel << "The Hazel Tree" << 5 << QStringList{"Mercury", "The sea god and the god of disguise - Manannan Mac Lir", "The salmon which symbolizes inspiration", "Coll", "Brown", "July", "K and C", "Amethyst", "Vervain", "Chieftain", "Feminine"};
-    QTest::newRow("Vine") << S::Vine << "The Vine Tree" << 11 << QStringList{"Venus", "The god of light - Tuatha De Dannan", "The swan which symbolizes beauty and has a graceful nature", "Muin", "All multi-hued colors", "August", "M", "Emerald", "Valerian", "Chieftain", "Androgynous"};
-    QTest::newRow("Ivy") << S::Ivy << "The Ivy Tree" << 7 << QStringList{"Persephone", "The fairy god - Guinevere", "The butterfly which symbolizes colorful nature and faith", "Gort", "Sky blue", "September", "G", "Opal", "Woody Nightshade", "Chieftain", "Masculine"};
-    QTest::newRow("Reed") << S::Reed << "The Reed Tree" << 9 << QStringList{"Pluto", "The underworld god - Pwyll", "The hound dog which symbolizes loyalty and honor", "Ngetal", "Grass green", "October", "N and G", "Jasper", "Water Mint", "Shrub", "Feminine"};
-    QTest::newRow("Elder") << S::Elder << "The Elder Tree" << 13 << QStringList{"Saturn", "The crown goddess - Cailleach Beara", "The hound dog which symbolizes loyalty and honor", "Ruis", "Red", "The month of Samhain", "R", "Jet or Black Amber", "Dandelion", "Shrub", "Masculine"};
+    QTest::newRow("Birch") << S::Birch << "The Birch Tree" << 3
+                           << QStringList{"Sun",
+                                          "The warrior God - Lugh",
+                                          "The White Stag which symbolizes ambition and ideals",
+                                          "Beith",
+                                          "White",
+                                          "November",
+                                          "B",
+                                          "Rock Crystal",
+                                          "Common Daisy",
+                                          "Peasant",
+                                          "Feminine"};
+    QTest::newRow("Rowan") << S::Rowan << "The Rown Tree" << 10
+                           << QStringList{"Uranus",
+                                          "The fertility goddess - Brigid",
+                                          "The Dragon which symbolizes inspiration and creativity",
+                                          "Luis",
+                                          "Red/Grey",
+                                          "December",
+                                          "L",
+                                          "Peridot",
+                                          "Snowdrop",
+                                          "Peasant",
+                                          "Masculine"};
+    QTest::newRow("Ash") << S::Ash << "The Ash Tree" << 2
+                         << QStringList{"Neptune",
+                                        "The magician and the trickster god - Gwydion",
+                                        "The Adder which symbolizes wisdom and energy",
+                                        "Nion",
+                                        "Green",
+                                        "March",
+                                        "N",
+                                        "Coral",
+                                        "Wood Anemone / Buttercup",
+                                        "Chieftian",
+                                        "Feminine"};
+    QTest::newRow("Alder") << S::Alder << "The Alder Tree" << 1
+                           << QStringList{"Mars",
+                                          "The god of the spiritual world - Bran, the Blessed",
+                                          "The fox which symbolizes cunningness and skill",
+                                          "Fern",
+                                          "Crimson",
+                                          "January",
+                                          "F and V",
+                                          "Ruby",
+                                          "Broom",
+                                          "Chieftian",
+                                          "Masculine"};
+    QTest::newRow("Willow") << S::Willow << "The Willow Tree" << 12
+                            << QStringList{
+                                   "Moon",
+                                   "The Moon goddess - Ceridwen",
+                                   "The hare which symbolizes quick adoptions and adjustments",
+                                   "Saille",
+                                   "Any bright color",
+                                   "February",
+                                   "S",
+                                   "Moonstone",
+                                   "Primrose",
+                                   "Peasant",
+                                   "Feminine"};
+    QTest::newRow("Hawthorn") << S::Hawthorn << "The Howthron Tree" << 4
+                              << QStringList{"Vulcan",
+                                             "The summer flower goddess - Olwen",
+                                             "The owl which symbolizes patience and wisdom",
+                                             "Uath",
+                                             "Purple",
+                                             "April/ May",
+                                             "H",
+                                             "Topaz",
+                                             "Wood Sorrel",
+                                             "Peasant",
+                                             "Masculine"};
+    QTest::newRow("Oak") << S::Oak << "The Oak Tree" << 8
+                         << QStringList{"Jupiter",
+                                        "The father of all Gods - Dagda",
+                                        "The wren which symbolizes simplicity and wit",
+                                        "Duir",
+                                        "Black and dark brown",
+                                        "May",
+                                        "D",
+                                        "Diamond",
+                                        "Coltsfoot",
+                                        "Chieftain",
+                                        "Masculine"};
+    QTest::newRow("Holly") << S::Holly << "The Holly Tree" << 6
+                           << QStringList{"Earth",
+                                          "The smith god - Govannon",
+                                          "The unicorn which symbolizes strength and purity",
+                                          "Tinn",
+                                          "Dark grey",
+                                          "June",
+                                          "T",
+                                          "Red Carnelian",
+                                          "Meadow - Sweet",
+                                          "Peasant",
+                                          "Feminine"};
+    QTest::newRow("Hazel") << S::Hazel << "The Hazel Tree" << 5
+                           << QStringList{"Mercury",
+                                          "The sea god and the god of disguise - Manannan Mac Lir",
+                                          "The salmon which symbolizes inspiration",
+                                          "Coll",
+                                          "Brown",
+                                          "July",
+                                          "K and C",
+                                          "Amethyst",
+                                          "Vervain",
+                                          "Chieftain",
+                                          "Feminine"};
+    QTest::newRow("Vine") << S::Vine << "The Vine Tree" << 11
+                          << QStringList{
+                                 "Venus",
+                                 "The god of light - Tuatha De Dannan",
+                                 "The swan which symbolizes beauty and has a graceful nature",
+                                 "Muin",
+                                 "All multi-hued colors",
+                                 "August",
+                                 "M",
+                                 "Emerald",
+                                 "Valerian",
+                                 "Chieftain",
+                                 "Androgynous"};
+    QTest::newRow("Ivy") << S::Ivy << "The Ivy Tree" << 7
+                         << QStringList{"Persephone",
+                                        "The fairy god - Guinevere",
+                                        "The butterfly which symbolizes colorful nature and faith",
+                                        "Gort",
+                                        "Sky blue",
+                                        "September",
+                                        "G",
+                                        "Opal",
+                                        "Woody Nightshade",
+                                        "Chieftain",
+                                        "Masculine"};
+    QTest::newRow("Reed") << S::Reed << "The Reed Tree" << 9
+                          << QStringList{"Pluto",
+                                         "The underworld god - Pwyll",
+                                         "The hound dog which symbolizes loyalty and honor",
+                                         "Ngetal",
+                                         "Grass green",
+                                         "October",
+                                         "N and G",
+                                         "Jasper",
+                                         "Water Mint",
+                                         "Shrub",
+                                         "Feminine"};
+    QTest::newRow("Elder") << S::Elder << "The Elder Tree" << 13
+                           << QStringList{"Saturn",
+                                          "The crown goddess - Cailleach Beara",
+                                          "The hound dog which symbolizes loyalty and honor",
+                                          "Ruis",
+                                          "Red",
+                                          "The month of Samhain",
+                                          "R",
+                                          "Jet or Black Amber",
+                                          "Dandelion",
+                                          "Shrub",
+                                          "Masculine"};
 }
 
 void TestSignCatalogue::values() {
@@ -62,10 +207,11 @@ void TestSignCatalogue::values() {
     const SignRecord& record = signCatalogue[sign];
     QCOMPARE(Q(record.title), title);
     QCOMPARE(record.pictureIndex, picture);
-    const QStringList actual{Q(record.rulingPlanet), Q(record.rulingDeity), Q(record.rulingAnimal),
-                             Q(record.oghamTerm),    Q(record.luckyColor),  Q(record.luckyMonth),
-                             Q(record.luckyLetter),  Q(record.luckyGemstone), Q(record.luckyFlower),
-                             Q(record.treeClass),        Q(record.polarity)};
+    const QStringList actual{
+        Q(record.rulingPlanet), Q(record.rulingDeity),   Q(record.rulingAnimal),
+        Q(record.oghamTerm),    Q(record.luckyColor),    Q(record.luckyMonth),
+        Q(record.luckyLetter),  Q(record.luckyGemstone), Q(record.luckyFlower),
+        Q(record.treeClass),    Q(record.polarity)};
     QCOMPARE(actual, values);
 }
 
@@ -121,7 +267,8 @@ void TestSignCatalogue::picturesArePermutation() {
 }
 
 void TestSignCatalogue::knownIrregularities() {
-    QCOMPARE(signCatalogue[TreeSign::Reed].rulingAnimal, signCatalogue[TreeSign::Elder].rulingAnimal);
+    QCOMPARE(signCatalogue[TreeSign::Reed].rulingAnimal,
+             signCatalogue[TreeSign::Elder].rulingAnimal);
     int androgynous = 0;
     for (TreeSign sign : AllSigns())
         androgynous += signCatalogue[sign].polarity == "Androgynous";

@@ -16,10 +16,10 @@ struct Start {
     int day;
 };
 constexpr Start kStarts[] = {
-    {TreeSign::Birch, 12, 24},   {TreeSign::Rowan, 1, 21}, {TreeSign::Ash, 2, 18},
-    {TreeSign::Alder, 3, 18},    {TreeSign::Willow, 4, 15}, {TreeSign::Hawthorn, 5, 13},
-    {TreeSign::Oak, 6, 10},      {TreeSign::Holly, 7, 8},  {TreeSign::Hazel, 8, 5},
-    {TreeSign::Vine, 9, 2},      {TreeSign::Ivy, 9, 30},   {TreeSign::Reed, 10, 28},
+    {TreeSign::Birch, 12, 24}, {TreeSign::Rowan, 1, 21},  {TreeSign::Ash, 2, 18},
+    {TreeSign::Alder, 3, 18},  {TreeSign::Willow, 4, 15}, {TreeSign::Hawthorn, 5, 13},
+    {TreeSign::Oak, 6, 10},    {TreeSign::Holly, 7, 8},   {TreeSign::Hazel, 8, 5},
+    {TreeSign::Vine, 9, 2},    {TreeSign::Ivy, 9, 30},    {TreeSign::Reed, 10, 28},
     {TreeSign::Elder, 11, 25},
 };
 constexpr int kDaysInMonth[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -24,10 +24,13 @@ void TestMessageBox::shown_data() {
     QTest::addColumn<QString>("title"); // empty: the program's title
     QTest::addColumn<bool>("owned");
 
-    QTest::newRow("second copy, no owner") << "Application is already running" << "" << false;
-    QTest::newRow("short text, owned") << "Please Enter First Name !" << "" << true;
+    QTest::newRow("second copy, no owner") << "Application is already running"
+                                           << "" << false;
+    QTest::newRow("short text, owned") << "Please Enter First Name !"
+                                       << "" << true;
     QTest::newRow("short text, long title, owned")
-        << "Done" << "Orvath Zuduze Ridavaviz - a title longer than the text" << true;
+        << "Done"
+        << "Orvath Zuduze Ridavaviz - a title longer than the text" << true;
 }
 
 void TestMessageBox::shown() {

@@ -97,9 +97,8 @@ void TestSettingsStore::notARegularFile() {
     QFETCH(QString, what);
     const QString file = SettingsFile();
     QVERIFY(QDir().mkpath(QFileInfo(file).path()));
-    const QString node = what.startsWith("link") || what == "dangling link"
-                             ? config->filePath("node")
-                             : file;
+    const QString node =
+        what.startsWith("link") || what == "dangling link" ? config->filePath("node") : file;
     const QByteArray nodeName = QFile::encodeName(node);
     if (what.endsWith("fifo")) {
         QCOMPARE(mkfifo(nodeName.constData(), 0600), 0);

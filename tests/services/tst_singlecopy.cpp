@@ -162,8 +162,8 @@ void TestSingleCopy::lockLeftBehind_data() {
     QTest::newRow("another machine")
         << QByteArray(pid + "\nsinglecopy_probe\nelsewhere.example\n") << 60;
     // This test's own process: alive, but not a copy of the program.
-    QTest::newRow("another program") << QByteArray(pid + "\nsinglecopy_probe\n" + host + "\n")
-                                     << 60;
+    QTest::newRow("another program")
+        << QByteArray(pid + "\nsinglecopy_probe\n" + host + "\n") << 60;
     QTest::newRow("process gone") << QByteArray("999999999\nsinglecopy_probe\n" + host + "\n")
                                   << 60;
 }

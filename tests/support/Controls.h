@@ -16,14 +16,13 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace zuduze::test {
 
 // The child of `window` called `name`; fails the running test when there is none.
-template <typename T>
-T* control(const QWidget& window, const char* name) {
+template <typename T> T* control(const QWidget& window, const char* name) {
     T* found = window.findChild<T*>(QLatin1String(name));
     if (!found)
         qFatal("no %s called %s in %s", T::staticMetaObject.className(), name,
@@ -103,7 +102,8 @@ struct SignWindowControls : WorkingWindowControls {
     QLabel* const famousPeopleHeading = control<QLabel>(window, "famousPeopleHeading");
     QLabel* const famousPeopleValue = control<QLabel>(window, "famousPeopleValue");
     QLabel* const characteristicsHeading = control<QLabel>(window, "characteristicsHeading");
-    QPlainTextEdit* const characteristicsView = control<QPlainTextEdit>(window, "characteristicsView");
+    QPlainTextEdit* const characteristicsView =
+        control<QPlainTextEdit>(window, "characteristicsView");
     QFrame* const bottomBar = control<QFrame>(window, "bottomBar");
     QPushButton* const printButton = control<QPushButton>(window, "printButton");
     QPushButton* const backButton = control<QPushButton>(window, "backButton");

@@ -22,8 +22,7 @@ QString FakeServices::setting(const QString& section, const QString& entry) {
     return settings.value(section + QLatin1Char('/') + entry);
 }
 
-bool FakeServices::saveSetting(const QString& section, const QString& entry,
-                               const QString& value) {
+bool FakeServices::saveSetting(const QString& section, const QString& entry, const QString& value) {
     if (!settingsWritable)
         return false;
     settings.insert(section + QLatin1Char('/') + entry, value);

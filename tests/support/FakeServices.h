@@ -6,12 +6,12 @@
 #include "ui/services/WindowServices.h"
 
 #include <QDate>
+#include <QList>
 #include <QMap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-#include <QList>
 #include <QWidget>
 #include <deque>
 #include <functional>
@@ -38,7 +38,7 @@ public:
     std::deque<MessageAnswer> answers;
     QList<ShownMessage> messages;
     QList<OpenedAddress> opened;
-    bool browserStarts = true; // false: every address is recorded, but none opens
+    bool browserStarts = true;       // false: every address is recorded, but none opens
     QMap<QString, QString> settings; // "Section/Entry" -> value
     bool settingsWritable = true;
     QDate currentDate{2026, 12, 13};

@@ -19,7 +19,9 @@ namespace zuduze::test {
 
 namespace {
 
-QString lastError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString lastError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
 
 } // namespace
 
@@ -74,7 +76,8 @@ bool PrivateMounts::mountSmall(const QString& folder, int kilobytes) {
         return false;
     const QByteArray target = QFile::encodeName(folder);
     const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
-    if (mount("tmpfs", target.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0) {
+    if (mount("tmpfs", target.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) !=
+        0) {
         why_ = QStringLiteral("tmpfs: %1").arg(lastError());
         return false;
     }
@@ -91,7 +94,8 @@ bool PrivateMounts::makeReadOnly(const QString& folder) {
         return false;
     }
     mounted_ << folder;
-    if (mount(nullptr, target.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+    if (mount(nullptr, target.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) !=
+        0) {
         why_ = QStringLiteral("read-only remount: %1").arg(lastError());
         return false;
     }
@@ -107,8 +111,12 @@ bool PrivateMounts::enterNamespace() {
     why_ = QStringLiteral("mounts are made on Linux only");
     return false;
 }
-bool PrivateMounts::mountSmall(const QString&, int) { return enterNamespace(); }
-bool PrivateMounts::makeReadOnly(const QString&) { return enterNamespace(); }
+bool PrivateMounts::mountSmall(const QString&, int) {
+    return enterNamespace();
+}
+bool PrivateMounts::makeReadOnly(const QString&) {
+    return enterNamespace();
+}
 
 #endif
 

@@ -33,28 +33,39 @@ void TestEnterPressesButton::enterPressesFocusedButton_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("clicks");
 
-    QTest::newRow("main, sign button")
-        << "main" << "signButton" << "signButton" << int(Qt::Key_Return) << 1;
-    QTest::newRow("main, sign button, keypad")
-        << "main" << "signButton" << "signButton" << int(Qt::Key_Enter) << 1;
-    QTest::newRow("main, first name box")
-        << "main" << "firstNameEdit" << "signButton" << int(Qt::Key_Return) << 0;
-    QTest::newRow("main, last name box")
-        << "main" << "lastNameEdit" << "signButton" << int(Qt::Key_Return) << 0;
-    QTest::newRow("sign, print")
-        << "sign" << "printButton" << "printButton" << int(Qt::Key_Return) << 1;
-    QTest::newRow("sign, back")
-        << "sign" << "backButton" << "backButton" << int(Qt::Key_Return) << 1;
-    QTest::newRow("report, save")
-        << "report" << "saveButton" << "saveButton" << int(Qt::Key_Return) << 1;
-    QTest::newRow("report, print")
-        << "report" << "printButton" << "printButton" << int(Qt::Key_Return) << 1;
-    QTest::newRow("about, ok")
-        << "about" << "okButton" << "okButton" << int(Qt::Key_Return) << 1;
-    QTest::newRow("exit screen, exit")
-        << "exit" << "exitButton" << "exitButton" << int(Qt::Key_Return) << 1;
-    QTest::newRow("exit screen, refer")
-        << "exit" << "referButton" << "referButton" << int(Qt::Key_Return) << 1;
+    QTest::newRow("main, sign button") << "main"
+                                       << "signButton"
+                                       << "signButton" << int(Qt::Key_Return) << 1;
+    QTest::newRow("main, sign button, keypad") << "main"
+                                               << "signButton"
+                                               << "signButton" << int(Qt::Key_Enter) << 1;
+    QTest::newRow("main, first name box") << "main"
+                                          << "firstNameEdit"
+                                          << "signButton" << int(Qt::Key_Return) << 0;
+    QTest::newRow("main, last name box") << "main"
+                                         << "lastNameEdit"
+                                         << "signButton" << int(Qt::Key_Return) << 0;
+    QTest::newRow("sign, print") << "sign"
+                                 << "printButton"
+                                 << "printButton" << int(Qt::Key_Return) << 1;
+    QTest::newRow("sign, back") << "sign"
+                                << "backButton"
+                                << "backButton" << int(Qt::Key_Return) << 1;
+    QTest::newRow("report, save") << "report"
+                                  << "saveButton"
+                                  << "saveButton" << int(Qt::Key_Return) << 1;
+    QTest::newRow("report, print") << "report"
+                                   << "printButton"
+                                   << "printButton" << int(Qt::Key_Return) << 1;
+    QTest::newRow("about, ok") << "about"
+                               << "okButton"
+                               << "okButton" << int(Qt::Key_Return) << 1;
+    QTest::newRow("exit screen, exit") << "exit"
+                                       << "exitButton"
+                                       << "exitButton" << int(Qt::Key_Return) << 1;
+    QTest::newRow("exit screen, refer") << "exit"
+                                        << "referButton"
+                                        << "referButton" << int(Qt::Key_Return) << 1;
 }
 
 void TestEnterPressesButton::enterPressesFocusedButton() {
@@ -71,8 +82,7 @@ void TestEnterPressesButton::enterPressesFocusedButton() {
     else if (window == "sign")
         shown = std::make_unique<SignWindow>(services);
     else if (window == "report")
-        shown = std::make_unique<ReportWindow>(signCatalogue[TreeSign::Hazel], services,
-                                               nullptr);
+        shown = std::make_unique<ReportWindow>(signCatalogue[TreeSign::Hazel], services, nullptr);
     else if (window == "about")
         shown = std::make_unique<AboutDialog>(services, nullptr);
     else

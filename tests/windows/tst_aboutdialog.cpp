@@ -140,8 +140,7 @@ void TestAboutDialog::designState() {
     // OK is the only stop of the Tab key.
     QCOMPARE(ui.okButton->nextInFocusChain()->focusPolicy() & Qt::TabFocus, 0);
     for (QWidget* control : about.findChildren<QWidget*>()) {
-        if (control != ui.centralwidget && !control->objectName().startsWith("qt_"))
-            {
+        if (control != ui.centralwidget && !control->objectName().startsWith("qt_")) {
             // A label is announced by its text; any other control needs a name of its own.
             const auto* label = qobject_cast<QLabel*>(control);
             QVERIFY2(!control->accessibleName().isEmpty() || (label && !label->text().isEmpty()),

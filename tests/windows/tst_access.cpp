@@ -59,8 +59,8 @@ void TestAccess::everyWindow() {
     } else if (window == "sign") {
         shown = &app.signWindow();
     } else if (window == "report") {
-        modal = std::make_unique<ReportWindow>(app.signWindow().sign(), *services,
-                                               &app.signWindow());
+        modal =
+            std::make_unique<ReportWindow>(app.signWindow().sign(), *services, &app.signWindow());
         shown = modal.get();
     } else if (window == "about") {
         modal = std::make_unique<AboutDialog>(*services, &app.mainWindow());

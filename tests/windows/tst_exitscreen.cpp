@@ -90,7 +90,7 @@ QString TestExitScreen::Text(const QString& name) {
 }
 
 void TestExitScreen::Fill(const QString& name, const QString& email, const QString& friendName,
-                             const QString& friendEmail) {
+                          const QString& friendEmail) {
     ExitScreenControls(*screen).senderNameEdit->setText(name);
     ExitScreenControls(*screen).senderEmailEdit->setText(email);
     ExitScreenControls(*screen).friendNameEdit->setText(friendName);
@@ -144,7 +144,8 @@ void TestExitScreen::firstShown() {
     QCOMPARE(ui.referralGroup->title(), QString("Refer A Friend"));
     QCOMPARE(ui.downloadGroup->title(), QString("Download Starwick"));
     QCOMPARE(ui.productFamilyLink->text(), QString("Click Here To Visit Starwick"));
-    QVERIFY(ui.otherProgramsText->text().startsWith("We hope you have enjoyed Orvath Zuduze Ridavaviz."));
+    QVERIFY(ui.otherProgramsText->text().startsWith(
+        "We hope you have enjoyed Orvath Zuduze Ridavaviz."));
     QCOMPARE(ui.visitForumCheck->accessibleName(),
              QString("Click here to visit the Orvath Forum now at www.orvath.example"));
     QVERIFY(!ui.visitForumCheck->isChecked());
@@ -161,15 +162,15 @@ void TestExitScreen::firstShown() {
     for (QWidget* control : screen->findChildren<QWidget*>()) {
         // The .ui's controls; the parts Qt builds inside them carry no names of ours.
         if (control != ui.centralwidget && !control->objectName().isEmpty() &&
-            !control->objectName().startsWith("qt_"))
-            {
+            !control->objectName().startsWith("qt_")) {
             // A label is announced by its text; any other control needs a name of its own.
             const auto* label = qobject_cast<QLabel*>(control);
             QVERIFY2(!control->accessibleName().isEmpty() || (label && !label->text().isEmpty()),
                      qPrintable(control->objectName()));
         }
     }
-    for (QWidget* link : {static_cast<QWidget*>(ui.visitForumCheck), static_cast<QWidget*>(ui.productFamilyLink)})
+    for (QWidget* link :
+         {static_cast<QWidget*>(ui.visitForumCheck), static_cast<QWidget*>(ui.productFamilyLink)})
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(services->messages.isEmpty());
     QCOMPARE(quitCalls, 0);
@@ -182,7 +183,8 @@ void TestExitScreen::nothingCutOff() {
     QCOMPARE(zuduze::test::LabelsCutOff(*screen), QStringList());
     QVERIFY(ui.visitForumCheck->height() >= ui.visitForumCheck->sizeHint().height());
     QVERIFY(ui.visitForumCheck->width() >= ui.visitForumCheck->sizeHint().width());
-    QVERIFY(ui.visitForumCheck->text().contains('\n')); // wrapped: one line is wider than the window part
+    QVERIFY(ui.visitForumCheck->text().contains(
+        '\n')); // wrapped: one line is wider than the window part
     QVERIFY(screen->rect().contains(ui.visitForumCheck->geometry()));
 
     const auto apart = [](QWidget* a, QWidget* b) {
@@ -225,8 +227,9 @@ void TestExitScreen::exitRoads() {
 
 void TestExitScreen::tabOrder() {
     Show();
-    const QStringList expected{"visitForumCheck",         "senderNameEdit",       "referButton",  "senderEmailEdit",
-                               "friendEmailEdit", "friendNameEdit", "messageEdit", "exitButton"};
+    const QStringList expected{"visitForumCheck", "senderNameEdit",  "referButton",
+                               "senderEmailEdit", "friendEmailEdit", "friendNameEdit",
+                               "messageEdit",     "exitButton"};
     QStringList visited;
     for (int i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -677,7 +680,8 @@ void TestExitScreen::longestRequest() {
     QCOMPARE(services->opened.size(), 1);
     const QByteArray request = services->opened.constFirst().address.toEncoded();
     QVERIFY2(request.size() < 32767, QByteArray::number(request.size()).constData());
-    const auto items = QUrlQuery(services->opened.constFirst().address).queryItems(QUrl::FullyDecoded);
+    const auto items =
+        QUrlQuery(services->opened.constFirst().address).queryItems(QUrl::FullyDecoded);
     QCOMPARE(items.value(1).second, QString(100, QChar(0x674E)));
     QCOMPARE(items.value(2).second.size(), 254);
     QCOMPARE(items.value(3).second, QString(1000, QChar(0x674E)));

@@ -1,13 +1,13 @@
-#include "core/SignCatalogue.h"
 #include "app/Application.h"
+#include "core/SignCatalogue.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/LayoutChecks.h"
 #include "ui/windows/MainWindow.h"
 #include "ui/windows/SignWindow.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QInputMethodEvent>
@@ -18,9 +18,9 @@
 
 using namespace zuduze;
 using zuduze::test::FakeServices;
+using zuduze::test::LabelsCutOff;
 using zuduze::test::MainWindowControls;
 using zuduze::test::SignWindowControls;
-using zuduze::test::LabelsCutOff;
 
 Q_DECLARE_METATYPE(zuduze::MessageIcon)
 Q_DECLARE_METATYPE(zuduze::TreeSign)
@@ -91,7 +91,8 @@ void TestMainWindow::cleanup() {
     services.reset();
 }
 
-void TestMainWindow::Enter(const QString& first, const QString& last, int day, int month, int year) {
+void TestMainWindow::Enter(const QString& first, const QString& last, int day, int month,
+                           int year) {
     MainUi().firstNameEdit->setText(first);
     MainUi().lastNameEdit->setText(last);
     MainUi().dayList->setCurrentIndex(day - 1);
@@ -249,13 +250,25 @@ void TestMainWindow::request_data() {
         auto row = [&](const char* tag) {
             return &(QTest::newRow(qPrintable(QString("%1: %2").arg(road, tag))) << viaMenu);
         };
-        *row("nothing entered") << "" << "" << 1 << 1 << 1900 << "Please Enter First Name !" << none << "firstNameEdit";
-        *row("last name missing") << "ANN" << "" << 31 << 4 << 1980 << "Please Enter Your Last Name !" << none << "lastNameEdit";
-        *row("31 April") << "ANN" << "LEE" << 31 << 4 << 1980 << "Please Enter Correct Date Of Birth" << info << "";
-        *row("30 February") << "ANN" << "LEE" << 30 << 2 << 2000 << "Please Enter Correct Date Of Birth" << info << "";
-        *row("29 February 1900") << "ANN" << "LEE" << 29 << 2 << 1900 << "Please Enter Correct Date Or Month!" << info << "";
-        *row("29 February 2000") << "ANN" << "LEE" << 29 << 2 << 2000 << "" << none << "";
-        *row("last name a blank") << "ANN" << " " << 5 << 6 << 1980 << "" << none << "";
+        *row("nothing entered") << ""
+                                << "" << 1 << 1 << 1900 << "Please Enter First Name !" << none
+                                << "firstNameEdit";
+        *row("last name missing") << "ANN"
+                                  << "" << 31 << 4 << 1980 << "Please Enter Your Last Name !"
+                                  << none << "lastNameEdit";
+        *row("31 April") << "ANN"
+                         << "LEE" << 31 << 4 << 1980 << "Please Enter Correct Date Of Birth" << info
+                         << "";
+        *row("30 February") << "ANN"
+                            << "LEE" << 30 << 2 << 2000 << "Please Enter Correct Date Of Birth"
+                            << info << "";
+        *row("29 February 1900") << "ANN"
+                                 << "LEE" << 29 << 2 << 1900
+                                 << "Please Enter Correct Date Or Month!" << info << "";
+        *row("29 February 2000") << "ANN"
+                                 << "LEE" << 29 << 2 << 2000 << "" << none << "";
+        *row("last name a blank") << "ANN"
+                                  << " " << 5 << 6 << 1980 << "" << none << "";
     }
 }
 
@@ -310,38 +323,63 @@ void TestMainWindow::typing_data() {
     const int none = Qt::NoModifier;
     const int ctrl = Qt::ControlModifier;
     const int shift = Qt::ShiftModifier;
-    QTest::newRow("small letter") << "AB" << int(Qt::Key_C) << none << "c" << "ABC" << false;
-    QTest::newRow("capital") << "AB" << int(Qt::Key_C) << shift << "C" << "ABC" << false;
-    QTest::newRow("space") << "AB" << int(Qt::Key_Space) << none << " " << "AB " << false;
-    QTest::newRow("backspace") << "AB" << int(Qt::Key_Backspace) << none << "\b" << "A" << false;
-    QTest::newRow("enter") << "AB" << int(Qt::Key_Return) << none << "\r" << "AB" << false;
-    QTest::newRow("left arrow") << "AB" << int(Qt::Key_Left) << none << "" << "AB" << false;
-    QTest::newRow("delete") << "AB" << int(Qt::Key_Delete) << none << "\x7f" << "AB" << false;
-    QTest::newRow("digit") << "AB" << int(Qt::Key_5) << none << "5" << "AB" << true;
-    QTest::newRow("apostrophe") << "AB" << int(Qt::Key_Apostrophe) << none << "'" << "AB" << true;
-    QTest::newRow("at sign") << "AB" << int(Qt::Key_At) << shift << "@" << "AB" << true;
-    QTest::newRow("left bracket") << "AB" << int(Qt::Key_BracketLeft) << none << "[" << "AB" << true;
-    QTest::newRow("grave accent") << "AB" << int(Qt::Key_QuoteLeft) << none << "`" << "AB" << true;
-    QTest::newRow("left brace") << "AB" << int(Qt::Key_BraceLeft) << shift << "{" << "AB" << true;
-    QTest::newRow("accented letter") << "AB" << int(Qt::Key_Eacute) << none << QString(QChar(0xE9)) << "AB" << true;
-    QTest::newRow("beyond Latin-1") << "AB" << int(Qt::Key_unknown) << none << QString(QChar(0x0416)) << "AB" << true;
-    QTest::newRow("escape") << "AB" << int(Qt::Key_Escape) << none << "\x1b" << "AB" << true;
+    QTest::newRow("small letter") << "AB" << int(Qt::Key_C) << none << "c"
+                                  << "ABC" << false;
+    QTest::newRow("capital") << "AB" << int(Qt::Key_C) << shift << "C"
+                             << "ABC" << false;
+    QTest::newRow("space") << "AB" << int(Qt::Key_Space) << none << " "
+                           << "AB " << false;
+    QTest::newRow("backspace") << "AB" << int(Qt::Key_Backspace) << none << "\b"
+                               << "A" << false;
+    QTest::newRow("enter") << "AB" << int(Qt::Key_Return) << none << "\r"
+                           << "AB" << false;
+    QTest::newRow("left arrow") << "AB" << int(Qt::Key_Left) << none << ""
+                                << "AB" << false;
+    QTest::newRow("delete") << "AB" << int(Qt::Key_Delete) << none << "\x7f"
+                            << "AB" << false;
+    QTest::newRow("digit") << "AB" << int(Qt::Key_5) << none << "5"
+                           << "AB" << true;
+    QTest::newRow("apostrophe") << "AB" << int(Qt::Key_Apostrophe) << none << "'"
+                                << "AB" << true;
+    QTest::newRow("at sign") << "AB" << int(Qt::Key_At) << shift << "@"
+                             << "AB" << true;
+    QTest::newRow("left bracket") << "AB" << int(Qt::Key_BracketLeft) << none << "["
+                                  << "AB" << true;
+    QTest::newRow("grave accent") << "AB" << int(Qt::Key_QuoteLeft) << none << "`"
+                                  << "AB" << true;
+    QTest::newRow("left brace") << "AB" << int(Qt::Key_BraceLeft) << shift << "{"
+                                << "AB" << true;
+    QTest::newRow("accented letter")
+        << "AB" << int(Qt::Key_Eacute) << none << QString(QChar(0xE9)) << "AB" << true;
+    QTest::newRow("beyond Latin-1")
+        << "AB" << int(Qt::Key_unknown) << none << QString(QChar(0x0416)) << "AB" << true;
+    QTest::newRow("escape") << "AB" << int(Qt::Key_Escape) << none << "\x1b"
+                            << "AB" << true;
     // A real X server sends the control character; Qt Test sends the letter: both are refused.
-    QTest::newRow("ctrl+v as X sends it") << "AB" << int(Qt::Key_V) << ctrl << "\x16" << "AB" << true;
-    QTest::newRow("ctrl+v as Qt Test sends it") << "AB" << int(Qt::Key_V) << ctrl << "v" << "AB" << true;
-    QTest::newRow("ctrl+a does not select") << "AB" << int(Qt::Key_A) << ctrl << "\x01" << "AB" << true;
-    QTest::newRow("ctrl+z does not undo") << "AB" << int(Qt::Key_Z) << ctrl << "\x1a" << "AB" << true;
+    QTest::newRow("ctrl+v as X sends it") << "AB" << int(Qt::Key_V) << ctrl << "\x16"
+                                          << "AB" << true;
+    QTest::newRow("ctrl+v as Qt Test sends it") << "AB" << int(Qt::Key_V) << ctrl << "v"
+                                                << "AB" << true;
+    QTest::newRow("ctrl+a does not select") << "AB" << int(Qt::Key_A) << ctrl << "\x01"
+                                            << "AB" << true;
+    QTest::newRow("ctrl+z does not undo") << "AB" << int(Qt::Key_Z) << ctrl << "\x1a"
+                                          << "AB" << true;
     QTest::newRow("ctrl+backspace deletes no word")
-        << "AB CD" << int(Qt::Key_Backspace) << ctrl << "\b" << "AB CD" << true;
+        << "AB CD" << int(Qt::Key_Backspace) << ctrl << "\b"
+        << "AB CD" << true;
     // Alt with a key that is no shortcut types its character, which the filter sees like any.
     const int alt = Qt::AltModifier;
-    QTest::newRow("alt+s") << "AB" << int(Qt::Key_S) << alt << "s" << "ABS" << false;
-    QTest::newRow("alt+q") << "AB" << int(Qt::Key_Q) << alt << "q" << "ABQ" << false;
-    QTest::newRow("alt+1") << "AB" << int(Qt::Key_1) << alt << "1" << "AB" << true;
-    QTest::newRow("alt+period") << "AB" << int(Qt::Key_Period) << alt << "." << "AB" << true;
+    QTest::newRow("alt+s") << "AB" << int(Qt::Key_S) << alt << "s"
+                           << "ABS" << false;
+    QTest::newRow("alt+q") << "AB" << int(Qt::Key_Q) << alt << "q"
+                           << "ABQ" << false;
+    QTest::newRow("alt+1") << "AB" << int(Qt::Key_1) << alt << "1"
+                           << "AB" << true;
+    QTest::newRow("alt+period") << "AB" << int(Qt::Key_Period) << alt << "."
+                                << "AB" << true;
     // AltGr as Windows reports it, on a German layout.
-    QTest::newRow("altgr+q, at sign")
-        << "AB" << int(Qt::Key_Q) << (ctrl | alt) << "@" << "AB" << true;
+    QTest::newRow("altgr+q, at sign") << "AB" << int(Qt::Key_Q) << (ctrl | alt) << "@"
+                                      << "AB" << true;
     QTest::newRow("altgr+e, euro sign")
         << "AB" << int(Qt::Key_E) << (ctrl | alt) << QString(QChar(0x20AC)) << "AB" << true;
 }
@@ -355,7 +393,8 @@ void TestMainWindow::typing() {
     QFETCH(bool, refused);
 
     QApplication::clipboard()->setText(QStringLiteral("PASTED"));
-    for (QLineEdit* box : {MainUi().firstNameEdit, MainUi().middleNameEdit, MainUi().lastNameEdit}) {
+    for (QLineEdit* box :
+         {MainUi().firstNameEdit, MainUi().middleNameEdit, MainUi().lastNameEdit}) {
         services->messages.clear();
         box->setText(start);
         if (key == Qt::Key_A && modifiers == Qt::ControlModifier)
@@ -553,11 +592,11 @@ void TestMainWindow::secondRequestLeavesNoTrace() {
     MainUi().signButton->click();
 
     QCOMPARE(&app->signWindow(), first); // the same window, filled again
-    const QString shown = QStringList{DisplayUi().signTitle->text(),
-                                      DisplayUi().rulingDeityValue->text(),
-                                      DisplayUi().famousPeopleValue->text(),
-                                      DisplayUi().characteristicsView->toPlainText()}
-                              .join('|');
+    const QString shown =
+        QStringList{DisplayUi().signTitle->text(), DisplayUi().rulingDeityValue->text(),
+                    DisplayUi().famousPeopleValue->text(),
+                    DisplayUi().characteristicsView->toPlainText()}
+            .join('|');
     QVERIFY(!shown.contains("Hazel") && !shown.contains("Manannan"));
     QCOMPARE(DisplayUi().signTitle->text(), QString("The Reed Tree"));
     QCOMPARE(Shown(DisplayUi().treePicture), Picture("reed"));
@@ -594,8 +633,8 @@ void TestMainWindow::tabOrder() {
             order.append(widget->objectName());
         widget = widget->nextInFocusChain();
     } while (widget != MainUi().firstNameEdit);
-    QCOMPARE(order, (QStringList{"firstNameEdit", "middleNameEdit", "lastNameEdit", "signButton", "dayList",
-                                 "monthList", "yearList"}));
+    QCOMPARE(order, (QStringList{"firstNameEdit", "middleNameEdit", "lastNameEdit", "signButton",
+                                 "dayList", "monthList", "yearList"}));
 }
 
 void TestMainWindow::links_data() {
@@ -616,7 +655,8 @@ void TestMainWindow::links_data() {
         row("forumBanner", "home-page");
         row("coBrandOffer", "co-brand");
     }
-    QTest::newRow("main fullBrandOffer") << "main" << "fullBrandOffer" << base + "fully-branded";
+    QTest::newRow("main fullBrandOffer") << "main"
+                                         << "fullBrandOffer" << base + "fully-branded";
 }
 
 void TestMainWindow::links() {

@@ -1,10 +1,10 @@
-#include "core/SignCatalogue.h"
 #include "app/Application.h"
+#include "core/SignCatalogue.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/FileSystemFaults.h"
-#include "ui/report/ReportDocument.h"
 #include "tests/support/LayoutChecks.h"
+#include "ui/report/ReportDocument.h"
 #include "ui/report/ReportLinks.h"
 #include "ui/services/QtWindowServices.h"
 #include "ui/windows/MainWindow.h"
@@ -169,7 +169,8 @@ void TestReportWindow::cleanup() {
 // Shown, not run modally, so that the test can reach into it.
 ReportWindow& TestReportWindow::OpenReport(TreeSign sign) {
     app->signWindow().setSign(signCatalogue[sign]);
-    report = std::make_unique<ReportWindow>(app->signWindow().sign(), *services, &app->signWindow());
+    report =
+        std::make_unique<ReportWindow>(app->signWindow().sign(), *services, &app->signWindow());
     report->show();
     if (!QTest::qWaitForWindowExposed(report.get()))
         qWarning("the report window was not exposed");
@@ -209,8 +210,9 @@ void TestReportWindow::looksAsDrawn() {
         QVERIFY2(label->accessibleName().isEmpty(), qPrintable(label->objectName()));
         QVERIFY2(!label->accessibleDescription().isEmpty(), qPrintable(label->objectName()));
     }
-    for (QWidget* control : {static_cast<QWidget*>(ui.reportView), static_cast<QWidget*>(ui.saveButton),
-                             static_cast<QWidget*>(ui.printButton)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(ui.reportView), static_cast<QWidget*>(ui.saveButton),
+          static_cast<QWidget*>(ui.printButton)})
         QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
 }
 
@@ -286,7 +288,7 @@ void TestReportWindow::openedFromSignWindow() {
     main.firstNameEdit->setText("Quillon");
     main.middleNameEdit->setText("Brackwater");
     main.lastNameEdit->setText("Vexmoor");
-    main.dayList->setCurrentIndex(19); // 20
+    main.dayList->setCurrentIndex(19);  // 20
     main.monthList->setCurrentIndex(5); // June: the Oak
     main.yearList->setCurrentIndex(80); // 1980
     main.signButton->click();
@@ -384,7 +386,8 @@ void TestReportWindow::clicks_data() {
     QTest::newRow("a heading, left") << "heading" << int(Qt::LeftButton) << "";
     QTest::newRow("forumSlogan") << "forumSlogan" << int(Qt::LeftButton) << page + "home-page";
     QTest::newRow("visitSiteLink") << "visitSiteLink" << int(Qt::LeftButton) << page + "home-page";
-    QTest::newRow("fullBrandOffer") << "fullBrandOffer" << int(Qt::LeftButton) << page + "fully-branded";
+    QTest::newRow("fullBrandOffer")
+        << "fullBrandOffer" << int(Qt::LeftButton) << page + "fully-branded";
     QTest::newRow("fullBrandOffer, right") << "fullBrandOffer" << int(Qt::RightButton) << "";
 }
 
@@ -877,7 +880,8 @@ void TestReportWindow::print() {
 // Printing to a file is saved as the report is: an old PDF stays byte for byte when the new one
 // cannot be written whole, nothing is left behind, and the message names the file and why.
 void TestReportWindow::printToFileFails_data() {
-    QTest::addColumn<QString>("fault"); // "mounted" full file system, file size "limit", folder "gone"
+    QTest::addColumn<QString>(
+        "fault"); // "mounted" full file system, file size "limit", folder "gone"
     QTest::addColumn<bool>("oldFile");
     QTest::addColumn<QString>("reason");
 

@@ -36,10 +36,10 @@ LockHolder holderOf(const QLockFile& lock, const QString& path) {
     QString program;
     if (lock.getLockInfo(&pid, &host, &program))
         return host.isEmpty() || host == QSysInfo::machineHostName() ? LockHolder::Live
-                                                                      : LockHolder::None;
+                                                                     : LockHolder::None;
     const QDateTime written = QFileInfo(path).lastModified();
     if (!written.isValid())
-        return LockHolder::None; // gone meanwhile
+        return LockHolder::None;          // gone meanwhile
     constexpr qint64 kWritingTime = 2000; // ms; a copy writes its lock in far less
     return qAbs(written.msecsTo(QDateTime::currentDateTime())) < kWritingTime
                ? LockHolder::BeingWritten
@@ -195,7 +195,9 @@ bool QtWindowServices::saveSetting(const QString& section, const QString& entry,
     return settings->status() == QSettings::NoError;
 }
 
-QDate QtWindowServices::today() { return QDate::currentDate(); }
+QDate QtWindowServices::today() {
+    return QDate::currentDate();
+}
 
 double QtWindowServices::random() {
     // A fixed draw makes runs repeatable, so that screenshots of two builds can be compared.
@@ -265,6 +267,8 @@ bool QtWindowServices::askPrinter(QWidget* owner, QPrinter& printer, bool hasSel
     return printing->askPrinter(owner, printer, hasSelection);
 }
 
-void QtWindowServices::endProcess(int exitCode) { QCoreApplication::exit(exitCode); }
+void QtWindowServices::endProcess(int exitCode) {
+    QCoreApplication::exit(exitCode);
+}
 
 } // namespace zuduze

@@ -22,9 +22,13 @@ QString fullBrandOffer() {
                           "Click here for more details.");
 }
 
-QString forumSlogan() { return QStringLiteral("Orvath Forum - where mystic minds meet"); }
+QString forumSlogan() {
+    return QStringLiteral("Orvath Forum - where mystic minds meet");
+}
 
-QString visitSite() { return QStringLiteral("Visit our web site at %1").arg(makerHost()); }
+QString visitSite() {
+    return QStringLiteral("Visit our web site at %1").arg(makerHost());
+}
 
 QString aboutDescription() {
     return QStringLiteral(
@@ -35,7 +39,9 @@ QString aboutDescription() {
         "ancient Ogham alphabet and to a Zuduze god. This program is brought to you by Orvath.");
 }
 
-QString aboutVisitSite() { return QStringLiteral("Click here to visit %1").arg(makerHost()); }
+QString aboutVisitSite() {
+    return QStringLiteral("Click here to visit %1").arg(makerHost());
+}
 
 QString aboutPromotion() {
     return QStringLiteral("Looking for a home business opportunity? Start your own Internet "

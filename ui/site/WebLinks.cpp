@@ -9,9 +9,13 @@
 
 namespace zuduze {
 
-QString makerEndpoint() { return kMakerEndpoint; }
+QString makerEndpoint() {
+    return kMakerEndpoint;
+}
 
-QString makerHost() { return QUrl(makerEndpoint()).host(); }
+QString makerHost() {
+    return QUrl(makerEndpoint()).host();
+}
 
 QString pageAddressText(QLatin1StringView key) {
     return makerEndpoint() + QStringLiteral("/rez.php?page=") + key;
@@ -20,13 +24,27 @@ QString pageAddressText(QLatin1StringView key) {
 QUrl pageAddress(WebPage page) {
     const char* key = "";
     switch (page) {
-    case WebPage::Home: key = "home-page"; break;
-    case WebPage::Help: key = "help-web-page"; break;
-    case WebPage::Download: key = "download-web-page"; break;
-    case WebPage::Donate: key = "donate"; break;
-    case WebPage::CoBrand: key = "co-brand"; break;
-    case WebPage::FullBrand: key = "fully-branded"; break;
-    case WebPage::ProductFamily: key = "starwick"; break;
+    case WebPage::Home:
+        key = "home-page";
+        break;
+    case WebPage::Help:
+        key = "help-web-page";
+        break;
+    case WebPage::Download:
+        key = "download-web-page";
+        break;
+    case WebPage::Donate:
+        key = "donate";
+        break;
+    case WebPage::CoBrand:
+        key = "co-brand";
+        break;
+    case WebPage::FullBrand:
+        key = "fully-branded";
+        break;
+    case WebPage::ProductFamily:
+        key = "starwick";
+        break;
     }
     return QUrl(pageAddressText(QLatin1StringView(key)));
 }
@@ -35,18 +53,32 @@ static void openPage(WindowServices& services, WebPage page) {
     services.openAddress(pageAddress(page), nullptr);
 }
 
-void openHomePage(WindowServices& services) { openPage(services, WebPage::Home); }
-void openHelpPage(WindowServices& services) { openPage(services, WebPage::Help); }
-void openDownloadPage(WindowServices& services) { openPage(services, WebPage::Download); }
-void openDonatePage(WindowServices& services) { openPage(services, WebPage::Donate); }
-void openCoBrandPage(WindowServices& services) { openPage(services, WebPage::CoBrand); }
-void openFullBrandPage(WindowServices& services) { openPage(services, WebPage::FullBrand); }
-void openProductFamilyPage(WindowServices& services) { openPage(services, WebPage::ProductFamily); }
+void openHomePage(WindowServices& services) {
+    openPage(services, WebPage::Home);
+}
+void openHelpPage(WindowServices& services) {
+    openPage(services, WebPage::Help);
+}
+void openDownloadPage(WindowServices& services) {
+    openPage(services, WebPage::Download);
+}
+void openDonatePage(WindowServices& services) {
+    openPage(services, WebPage::Donate);
+}
+void openCoBrandPage(WindowServices& services) {
+    openPage(services, WebPage::CoBrand);
+}
+void openFullBrandPage(WindowServices& services) {
+    openPage(services, WebPage::FullBrand);
+}
+void openProductFamilyPage(WindowServices& services) {
+    openPage(services, WebPage::ProductFamily);
+}
 
 void connectWebLinks(WindowServices& services, const WebLinkControls& controls) {
     const std::pair<QAction*, WebPage> entries[] = {
-        {controls.onlineHelp, WebPage::Help},   {controls.visitUs, WebPage::Home},
-        {controls.update, WebPage::Download},   {controls.donate, WebPage::Donate},
+        {controls.onlineHelp, WebPage::Help},     {controls.visitUs, WebPage::Home},
+        {controls.update, WebPage::Download},     {controls.donate, WebPage::Donate},
         {controls.makeMoney, WebPage::FullBrand},
     };
     for (const auto& [action, page] : entries)

@@ -25,8 +25,8 @@ QString interfaceFontFamily();
 bool interfaceFontFitsLayout();
 
 enum class LabelFit {
-    Grow,   // a box drawn for its text: widen (one line) or heighten (wrapping) when too small
-    Exact,  // a one-line label that takes the width of its text
+    Grow,  // a box drawn for its text: widen (one line) or heighten (wrapping) when too small
+    Exact, // a one-line label that takes the width of its text
 };
 
 // Fits a label to its text, keeping its top-left corner, but moves it back inside its container

@@ -14,7 +14,9 @@ namespace {
 constexpr int kNoCharacter = -1;
 constexpr int kBeyondLatin1 = 256;
 
-int CodeOf(QChar c) { return c.unicode() > 0xFF ? kBeyondLatin1 : c.unicode(); }
+int CodeOf(QChar c) {
+    return c.unicode() > 0xFF ? kBeyondLatin1 : c.unicode();
+}
 
 // Filters a run of typed text; returns what goes in and whether anything was refused.
 QString filterText(const QString& text, bool& refused) {
@@ -34,7 +36,9 @@ QString filterText(const QString& text, bool& refused) {
 NameKeyFilter::NameKeyFilter(std::function<void(QLineEdit*)> onRefused, QObject* parent)
     : QObject(parent), onRefused_(std::move(onRefused)) {}
 
-void NameKeyFilter::watch(QLineEdit* box) { box->installEventFilter(this); }
+void NameKeyFilter::watch(QLineEdit* box) {
+    box->installEventFilter(this);
+}
 
 int NameKeyFilter::typedCode(const QKeyEvent& event) {
     const Qt::KeyboardModifiers mods = event.modifiers();

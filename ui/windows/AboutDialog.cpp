@@ -40,6 +40,8 @@ AboutDialog::AboutDialog(WindowServices& services, QWidget* owner)
     ui_->okButton->setFocus();
 }
 
-AboutDialog::~AboutDialog() { delete ui_; }
+AboutDialog::~AboutDialog() {
+    delete ui_;
+}
 
 } // namespace zuduze

@@ -112,19 +112,21 @@ ExitScreen::ExitScreen(WindowServices& services)
     ui_->visitForumCheck->setAccessibleName(forum);
     ui_->visitForumCheck->ensurePolished();
     const QStyle* style = ui_->visitForumCheck->style();
-    const int textWidth = ui_->visitForumCheck->width() -
-                          style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, ui_->visitForumCheck) -
-                          style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, ui_->visitForumCheck);
-    ui_->visitForumCheck->setText(wrapToWidth(forum, ui_->visitForumCheck->fontMetrics(), textWidth));
-    ui_->visitForumCheck->resize(ui_->visitForumCheck->width(),
-                        std::max(ui_->visitForumCheck->height(), ui_->visitForumCheck->sizeHint().height()));
+    const int textWidth =
+        ui_->visitForumCheck->width() -
+        style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, ui_->visitForumCheck) -
+        style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, ui_->visitForumCheck);
+    ui_->visitForumCheck->setText(
+        wrapToWidth(forum, ui_->visitForumCheck->fontMetrics(), textWidth));
+    ui_->visitForumCheck->resize(
+        ui_->visitForumCheck->width(),
+        std::max(ui_->visitForumCheck->height(), ui_->visitForumCheck->sizeHint().height()));
 
     ui_->senderNameEdit->setMaxLength(kNameMaxLength);
     ui_->friendNameEdit->setMaxLength(kNameMaxLength);
     ui_->senderEmailEdit->setMaxLength(kEmailMaxLength);
     ui_->friendEmailEdit->setMaxLength(kEmailMaxLength);
-    connect(ui_->messageEdit, &QPlainTextEdit::textChanged, this,
-            &ExitScreen::limitMessageLength);
+    connect(ui_->messageEdit, &QPlainTextEdit::textChanged, this, &ExitScreen::limitMessageLength);
 
     setBoxText(ui_->senderNameEdit, kNamePlaceholder);
     setBoxText(ui_->senderEmailEdit, kEmailPlaceholder);
@@ -141,7 +143,9 @@ ExitScreen::ExitScreen(WindowServices& services)
     ui_->exitButton->setFocus();
 }
 
-ExitScreen::~ExitScreen() { delete ui_; }
+ExitScreen::~ExitScreen() {
+    delete ui_;
+}
 
 void ExitScreen::closeEvent(QCloseEvent* event) {
     emit quitRequested();
@@ -188,7 +192,7 @@ bool ExitScreen::refuseSpace(QWidget* box, const QString& typed) {
     if (typed != QStringLiteral(" "))
         return false;
     services_.showMessage(this, QStringLiteral("Email Address Cannot Contain Space"),
-                                  MessageIcon::Critical);
+                          MessageIcon::Critical);
     box->setFocus();
     return true;
 }

@@ -31,8 +31,7 @@ void MainWindow::applyLook() {
     ui_->menubar->setAutoFillBackground(true);
     ui_->centralwidget->setAutoFillBackground(true);
     for (QGroupBox* group : {ui_->detailsGroup, ui_->nameGroup})
-        setColours(group,
-                   {{QPalette::WindowText, Qt::white}, {QPalette::Mid, colours::frame}});
+        setColours(group, {{QPalette::WindowText, Qt::white}, {QPalette::Mid, colours::frame}});
     for (QLabel* caption : {ui_->firstNameCaption, ui_->middleNameCaption, ui_->lastNameCaption,
                             ui_->dateOfBirthCaption})
         setColours(caption, {{QPalette::WindowText, colours::yellow}});
@@ -55,8 +54,7 @@ void MainWindow::applyLook() {
     // The two offers lie one over the other: each fills its background to hide the other.
     for (QLabel* offer : {ui_->coBrandOffer, ui_->fullBrandOffer}) {
         offer->setFont(fontWith(true, true));
-        setColours(offer,
-                   {{QPalette::Window, kPaleCyan}, {QPalette::WindowText, colours::link}},
+        setColours(offer, {{QPalette::Window, kPaleCyan}, {QPalette::WindowText, colours::link}},
                    true);
     }
 }
@@ -91,9 +89,9 @@ MainWindow::MainWindow(WindowServices& services)
     connect(ui_->requestSignAction, &QAction::triggered, this, &MainWindow::requestSign);
     connect(ui_->exitAction, &QAction::triggered, this, &QWidget::close);
     connect(ui_->aboutAction, &QAction::triggered, this, &MainWindow::aboutRequested);
-    connectWebLinks(services, {ui_->onlineHelpAction, ui_->visitUsAction, ui_->updateAction,
-                               ui_->donateAction, ui_->makeMoneyAction, ui_->forumBanner,
-                               ui_->coBrandOffer});
+    connectWebLinks(services,
+                    {ui_->onlineHelpAction, ui_->visitUsAction, ui_->updateAction,
+                     ui_->donateAction, ui_->makeMoneyAction, ui_->forumBanner, ui_->coBrandOffer});
     onClick(ui_->fullBrandOffer, [&services] { openFullBrandPage(services); });
 
     for (int day = 1; day <= 31; ++day)
@@ -114,7 +112,9 @@ MainWindow::MainWindow(WindowServices& services)
     ui_->firstNameEdit->setFocus();
 }
 
-MainWindow::~MainWindow() { delete ui_; }
+MainWindow::~MainWindow() {
+    delete ui_;
+}
 
 BirthDetails MainWindow::readBirthDetails() const {
     BirthDetails details;

@@ -71,7 +71,9 @@ ReportWindow::ReportWindow(const SignRecord& sign, WindowServices& services, QWi
     centreOnScreen(this);
 }
 
-ReportWindow::~ReportWindow() { delete ui_; }
+ReportWindow::~ReportWindow() {
+    delete ui_;
+}
 
 void ReportWindow::done(int result) {
     links_.unhook();

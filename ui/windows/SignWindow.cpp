@@ -11,8 +11,8 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QScrollBar>
 #include <QResource>
+#include <QScrollBar>
 #include <array>
 #include <string_view>
 
@@ -54,8 +54,8 @@ QFont bannerFont() {
 
 QImage treePicture(int pictureIndex) {
     static constexpr std::array<const char*, kPictureCount> kNames{
-        "alder", "ash", "birch", "hawthorn", "hazel", "holly", "ivy",
-        "oak",   "reed", "rowan", "vine", "willow", "elder"};
+        "alder", "ash",  "birch", "hawthorn", "hazel",  "holly", "ivy",
+        "oak",   "reed", "rowan", "vine",     "willow", "elder"};
     if (pictureIndex < 1 || pictureIndex > kPictureCount)
         return {};
     // Ready pixels (assets/picture-pixels.cpp): width and height, then 8-bit RGB rows, shown
@@ -173,24 +173,32 @@ SignWindow::SignWindow(WindowServices& services) : QMainWindow(nullptr), ui_(new
     connect(ui_->backAction, &QAction::triggered, this, &SignWindow::goBack);
     connect(ui_->exitAction, &QAction::triggered, this, &QWidget::close);
     connect(ui_->aboutAction, &QAction::triggered, this, &SignWindow::aboutRequested);
-    connectWebLinks(services, {ui_->onlineHelpAction, ui_->visitUsAction, ui_->updateAction,
-                               ui_->donateAction, ui_->makeMoneyAction, ui_->forumBanner,
-                               ui_->coBrandOffer});
+    connectWebLinks(services,
+                    {ui_->onlineHelpAction, ui_->visitUsAction, ui_->updateAction,
+                     ui_->donateAction, ui_->makeMoneyAction, ui_->forumBanner, ui_->coBrandOffer});
 }
 
-SignWindow::~SignWindow() { delete ui_; }
+SignWindow::~SignWindow() {
+    delete ui_;
+}
 
 void SignWindow::setSign(const SignRecord& record) {
     sign_ = record;
     showValue(ui_->signTitle, fromView(record.title));
     setPicture(record.pictureIndex);
     const std::pair<QLabel*, std::string_view> values[] = {
-        {ui_->rulingPlanetValue, record.rulingPlanet},   {ui_->rulingDeityValue, record.rulingDeity},
-        {ui_->rulingAnimalValue, record.rulingAnimal},   {ui_->oghamTermValue, record.oghamTerm},
-        {ui_->luckyColorValue, record.luckyColor},       {ui_->luckyMonthValue, record.luckyMonth},
-        {ui_->luckyLetterValue, record.luckyLetter},     {ui_->luckyGemstoneValue, record.luckyGemstone},
-        {ui_->luckyFlowerValue, record.luckyFlower},     {ui_->classValue, record.treeClass},
-        {ui_->polarityValue, record.polarity},           {ui_->famousPeopleValue, record.famousPeople},
+        {ui_->rulingPlanetValue, record.rulingPlanet},
+        {ui_->rulingDeityValue, record.rulingDeity},
+        {ui_->rulingAnimalValue, record.rulingAnimal},
+        {ui_->oghamTermValue, record.oghamTerm},
+        {ui_->luckyColorValue, record.luckyColor},
+        {ui_->luckyMonthValue, record.luckyMonth},
+        {ui_->luckyLetterValue, record.luckyLetter},
+        {ui_->luckyGemstoneValue, record.luckyGemstone},
+        {ui_->luckyFlowerValue, record.luckyFlower},
+        {ui_->classValue, record.treeClass},
+        {ui_->polarityValue, record.polarity},
+        {ui_->famousPeopleValue, record.famousPeople},
     };
     for (const auto& [label, value] : values)
         showValue(label, fromView(value));
