@@ -10,7 +10,7 @@ LOOK_AFTER := $(BUILD)/look/after
 LOOK_DIFF := $(BUILD)/look/diff
 LOOK_BEFORE :=
 
-.PHONY: all build run test test-sanitize package test-package bench look deps clean
+.PHONY: all build run test test-sanitize package test-package bench look format check-format deps clean
 
 all: build
 
@@ -62,6 +62,14 @@ look: build
 ifneq ($(LOOK_BEFORE),)
 	scripts/look compare $(LOOK_BEFORE) $(LOOK_AFTER) $(LOOK_DIFF)
 endif
+
+# Every C++ file of the repository formatted by its .clang-format, with Debian's clang-format
+# (check-format only reports the files that differ, and fails on any).
+format: deps
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
+
+check-format: deps
+	@scripts/check-format
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(BENCH_BUILD)
