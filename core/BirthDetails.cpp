@@ -4,14 +4,19 @@
 
 namespace zuduze {
 
-FilteredKey filterNameKey(int code) {
+int nameCharacter(int code) {
     if (code >= 'a' && code <= 'z')
-        return {code - ('a' - 'A'), false};
-    if (code >= 'A' && code <= 'Z')
+        return code - ('a' - 'A');
+    if ((code >= 'A' && code <= 'Z') || code == ' ')
+        return code;
+    return 0;
+}
+
+FilteredKey filterNameKey(int code) {
+    if (code == 8 || code == 13) // Backspace, Enter
         return {code, false};
-    if (code == 8 || code == 13 || code == 32) // Backspace, Enter, space
-        return {code, false};
-    return {0, true};
+    const int kept = nameCharacter(code);
+    return {kept, kept == 0};
 }
 
 bool isLeapYear(std::string_view yearText) {

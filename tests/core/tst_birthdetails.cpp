@@ -159,6 +159,8 @@ void TestBirthDetails::filterEveryCode() {
             expected = code;
         QCOMPARE(result.code, expected);
         QCOMPARE(result.refused, expected == 0);
+        // A name holds what its keys type; Backspace and Enter are keys, not characters.
+        QCOMPARE(nameCharacter(code), code == 8 || code == 13 ? 0 : expected);
     }
     // The neighbours of both alphabets.
     QVERIFY(filterNameKey('@').refused);

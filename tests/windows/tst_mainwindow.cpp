@@ -7,10 +7,13 @@
 #include "ui/windows/SignWindow.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -27,6 +30,22 @@ Q_DECLARE_METATYPE(zuduze::TreeSign)
 
 namespace {
 
+// The ways text gets into a name box, each driven as a person or a tool drives it.
+enum class WayIn {
+    Keys, // one key press for each character
+    ShiftInsert,
+    CtrlV,
+    ContextMenuPaste,
+    MiddleClick, // the primary selection
+    Drop,
+    AccessibleInsert, // a screen reader or other assistive tool
+    AccessibleReplace,
+    InputMethodCommit,
+};
+
+const QString kOnlyAlphabet = QStringLiteral("Please Enter Only Alphabet");
+const QString kTooLong = QStringLiteral("Please Enter A Name Of At Most 32767 Characters");
+
 // A tree picture as its file in the sources has it, and the picture a label shows, alike.
 QImage Picture(const QString& name) {
     return QImage(QStringLiteral(ZUDUZE_ASSETS_DIR "/trees/%1.png").arg(name))
@@ -37,6 +56,8 @@ QImage Shown(const QLabel* label) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(WayIn)
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -53,8 +74,11 @@ private slots:
     void request();
     void typing_data();
     void typing();
+    void everyWayIn_data();
+    void everyWayIn();
+    void fullBox();
     void altShortcutsTypeNothing();
-    void inputMethodTextIsFiltered();
+    void inputMethodFollowsTheRule();
     void signWindowShowsEveryItem_data();
     void signWindowShowsEveryItem();
     void nothingCutOff();
@@ -74,6 +98,7 @@ private slots:
 
 private:
     void Enter(const QString& first, const QString& last, int day, int month, int year);
+    void BringIn(QLineEdit* box, WayIn way, const QString& text);
     MainWindowControls MainUi() { return MainWindowControls(app->mainWindow()); }
     SignWindowControls DisplayUi() { return SignWindowControls(app->signWindow()); }
 
@@ -414,6 +439,221 @@ void TestMainWindow::typing() {
     }
 }
 
+// Every insertion into a name box passes the rule of a typed character, whatever its way in: an
+// insertion of letters and spaces goes in as capitals, one with anything else inserts nothing and
+// brings up the message once. Keys type one character at a time, so each key has its own say.
+void TestMainWindow::everyWayIn_data() {
+    QTest::addColumn<WayIn>("way");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("messages");
+
+    struct Content {
+        const char* tag;
+        QString text;
+        QString inserted;    // what one insertion of `text` adds; null: the insertion is refused
+        QString refusal;     // the message of a refused insertion
+        QString typed;       // what typing `text` key by key adds
+        int refusedKeys = 0; // and how many of those keys are refused
+    };
+    const QString letters(100000, QChar('n'));
+    const QString upToLimit(32765, QChar('n')); // 32767 with the two letters already there
+    const QString pastLimit(32768, QChar('n'));
+    const QString emoji = QString::fromUtf8("ANN \xF0\x9F\x98\x80");
+    const Content contents[] = {
+        {"capitals", "ANN", "ANN", "", "ANN"},
+        {"small letters", "lee", "LEE", "", "LEE"},
+        {"letters with a space", "mary ann", "MARY ANN", "", "MARY ANN"},
+        {"digit", "hello9", QString(), kOnlyAlphabet, "HELLO", 1},
+        {"punctuation", "o'neil", QString(), kOnlyAlphabet, "ONEIL", 1},
+        {"mixed", "abc123 x'y", QString(), kOnlyAlphabet, "ABC XY", 4},
+        {"tab", "ann\tlee", QString(), kOnlyAlphabet, "ANNLEE"},
+        {"newline", "ann\nlee", QString(), kOnlyAlphabet, "ANNLEE"},
+        {"e acute", QString::fromUtf8("ren\xC3\xA9"), QString(), kOnlyAlphabet, "REN", 1},
+        {"dotless i", QString::fromUtf8("y\xC4\xB1ld\xC4\xB1z"), QString(), kOnlyAlphabet, "YLDZ",
+         2},
+        {"emoji", emoji, QString(), kOnlyAlphabet, "ANN ", 1},
+        {"empty", "", "", "", ""},
+        {"100000 letters", letters, QString(), kTooLong, QString()},
+        {"letters up to the limit", upToLimit, upToLimit.toUpper(), "", QString()},
+        {"letters past the limit", pastLimit, QString(), kTooLong, QString()},
+    };
+    const std::pair<WayIn, const char*> ways[] = {
+        {WayIn::Keys, "keys"},
+        {WayIn::ShiftInsert, "shift+insert"},
+        {WayIn::CtrlV, "ctrl+v"},
+        {WayIn::ContextMenuPaste, "context menu paste"},
+        {WayIn::MiddleClick, "middle click"},
+        {WayIn::Drop, "drop"},
+        {WayIn::AccessibleInsert, "accessible insert"},
+        {WayIn::AccessibleReplace, "accessible replace"},
+        {WayIn::InputMethodCommit, "input method commit"},
+    };
+    const QString start = "AB"; // every box holds this before the text comes in
+    for (const auto& [way, wayTag] : ways) {
+        for (const Content& content : contents) {
+            QString after;
+            QStringList messages;
+            if (way == WayIn::Keys) {
+                if (content.typed.isNull()) // nobody types a name that long key by key
+                    continue;
+                after = start + content.typed;
+                for (int i = 0; i < content.refusedKeys; ++i)
+                    messages << kOnlyAlphabet;
+            } else if (way == WayIn::CtrlV) { // a refused key, whatever the clipboard holds
+                after = start;
+                messages << kOnlyAlphabet;
+            } else if (content.inserted.isNull()) {
+                after = start;
+                messages << content.refusal;
+            } else {
+                after =
+                    way == WayIn::AccessibleReplace ? content.inserted : start + content.inserted;
+            }
+            QTest::newRow(qPrintable(QString("%1: %2").arg(wayTag, content.tag)))
+                << way << content.text << after << messages;
+        }
+    }
+}
+
+void TestMainWindow::everyWayIn() {
+    QFETCH(WayIn, way);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QFETCH(QStringList, messages);
+    if (way == WayIn::MiddleClick && !QApplication::clipboard()->supportsSelection())
+        QSKIP("this platform has no primary selection; the end-to-end tests paste one");
+
+    MainWindow& main = app->mainWindow();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    for (QLineEdit* box :
+         {MainUi().firstNameEdit, MainUi().middleNameEdit, MainUi().lastNameEdit}) {
+        box->setText("AB");
+        box->setFocus();
+        services->messages.clear();
+        BringIn(box, way, text);
+        if (QTest::currentTestFailed())
+            return;
+        QCoreApplication::processEvents(); // whatever was left for the event loop to finish
+        QCOMPARE(box->text().size(), after.size());
+        QCOMPARE(box->text(), after);
+        QCOMPARE(services->messageTexts(), messages);
+        for (const auto& message : services->messages)
+            QCOMPARE(message.icon, MessageIcon::Information);
+    }
+}
+
+// A box holding as much as a name may: one more letter, typed or pasted, is refused, not dropped
+// without a word.
+void TestMainWindow::fullBox() {
+    const QString full(32767, QChar('N'));
+    QLineEdit* box = MainUi().firstNameEdit;
+    box->setText(full);
+    QTest::keyClick(box, Qt::Key_A);
+    BringIn(box, WayIn::ShiftInsert, "a");
+    QCOMPARE(box->text(), full);
+    QCOMPARE(services->messageTexts(), QStringList({kTooLong, kTooLong}));
+
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_A);
+    QCOMPARE(box->text(), full.left(32766) + "A");
+    QCOMPARE(services->messages.size(), 2);
+}
+
+void TestMainWindow::BringIn(QLineEdit* box, WayIn way, const QString& text) {
+    QClipboard* clipboard = QApplication::clipboard();
+    switch (way) {
+    case WayIn::Keys:
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            QString typed = text.mid(i, text.at(i).isHighSurrogate() ? 2 : 1);
+            i += typed.size() - 1;
+            const QChar c = typed.front();
+            Qt::Key key = Qt::Key_unknown;
+            Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+            if (c.unicode() < 128 && c.isLetter()) {
+                key = Qt::Key(Qt::Key_A + (c.toUpper().unicode() - 'A'));
+                if (c.isUpper())
+                    modifiers = Qt::ShiftModifier;
+            } else if (c.unicode() < 128 && c.isDigit()) {
+                key = Qt::Key(Qt::Key_0 + (c.unicode() - '0'));
+            } else if (c == ' ') {
+                key = Qt::Key_Space;
+            } else if (c == '\'') {
+                key = Qt::Key_Apostrophe;
+            } else if (c == '\t') {
+                key = Qt::Key_Tab;
+            } else if (c == '\n') {
+                key = Qt::Key_Return;
+                typed = "\r";
+            }
+            QTest::sendKeyEvent(QTest::Press, box, key, typed, modifiers);
+            QTest::sendKeyEvent(QTest::Release, box, key, typed, modifiers);
+        }
+        break;
+    case WayIn::ShiftInsert:
+        clipboard->setText(text);
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case WayIn::CtrlV:
+        clipboard->setText(text);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case WayIn::ContextMenuPaste: {
+        clipboard->setText(text);
+        const QPoint at = box->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+        QApplication::sendEvent(box, &event);
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith("&Paste"))
+                paste = action;
+        }
+        QVERIFY(paste);
+        if (paste->isEnabled()) { // Qt greys it out while the clipboard holds no text
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        } else {
+            menu->close();
+        }
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        break;
+    }
+    case WayIn::MiddleClick:
+        clipboard->setText(text, QClipboard::Selection);
+        QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 2, box->height() / 2));
+        break;
+    case WayIn::Drop: {
+        QMimeData data;
+        data.setText(text);
+        // Past the end of the text, where a drop appends.
+        const QPoint at(box->width() - 2, box->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+        break;
+    }
+    case WayIn::AccessibleInsert:
+    case WayIn::AccessibleReplace: {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(accessible && accessible->editableTextInterface());
+        if (way == WayIn::AccessibleInsert)
+            accessible->editableTextInterface()->insertText(int(box->text().size()), text);
+        else
+            accessible->editableTextInterface()->replaceText(0, int(box->text().size()), text);
+        break;
+    }
+    case WayIn::InputMethodCommit: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(box, &commit);
+        break;
+    }
+    }
+}
+
 // Alt with a real shortcut acts and types nothing into the name box that has the focus.
 void TestMainWindow::altShortcutsTypeNothing() {
     MainWindow& window = app->mainWindow();
@@ -465,16 +705,26 @@ void TestMainWindow::listsOpenAtUsualHeight() {
     QCOMPARE(seen, rows);
 }
 
-void TestMainWindow::inputMethodTextIsFiltered() {
+// An input method shows what it composes before it commits it; the commit is an insertion like any
+// other.
+void TestMainWindow::inputMethodFollowsTheRule() {
     QLineEdit* box = MainUi().lastNameEdit;
-    QInputMethodEvent commit;
-    commit.setCommitString(QStringLiteral("o'neil"));
-    QApplication::sendEvent(box, &commit);
-    QCOMPARE(box->text(), QString("ONEIL"));
+    QTest::keyClicks(box, "ren");
+    QInputMethodEvent compose(QStringLiteral("e"), {});
+    QApplication::sendEvent(box, &compose);
+    QVERIFY(services->messages.isEmpty());
+    QInputMethodEvent accented;
+    accented.setCommitString(QString::fromUtf8("\xC3\xA9"));
+    QApplication::sendEvent(box, &accented);
+    QCOMPARE(box->text(), QString("REN"));
     QCOMPARE(services->messageTexts(), QStringList{"Please Enter Only Alphabet"});
 
-    QTest::keyClicks(box, "smith");
-    QCOMPARE(box->text(), QString("ONEILSMITH"));
+    QInputMethodEvent letters;
+    letters.setCommitString(QStringLiteral("ee"));
+    QApplication::sendEvent(box, &letters);
+    QTest::keyClicks(box, "s");
+    QCOMPARE(box->text(), QString("RENEES"));
+    QCOMPARE(services->messages.size(), 1);
 }
 
 void TestMainWindow::signWindowShowsEveryItem_data() {

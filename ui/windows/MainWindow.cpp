@@ -10,7 +10,7 @@
 #include "ui/widgets/Clickable.h"
 #include "ui/widgets/EnterPressesButton.h"
 #include "ui/widgets/Look.h"
-#include "ui/widgets/NameKeyFilter.h"
+#include "ui/widgets/NameInput.h"
 #include "ui_MainWindow.h"
 
 #include <QCloseEvent>
@@ -76,14 +76,11 @@ MainWindow::MainWindow(WindowServices& services)
     if (!interfaceFontFitsLayout())
         fitLabelsToText(ui_->centralwidget);
 
-    auto* keyFilter = new NameKeyFilter(
-        [this](QLineEdit*) {
-            services_.showMessage(this, QString::fromUtf8(kOnlyAlphabetMessage),
-                                  MessageIcon::Information);
-        },
-        this);
-    for (QLineEdit* box : {ui_->firstNameEdit, ui_->middleNameEdit, ui_->lastNameEdit})
-        keyFilter->watch(box);
+    for (QLineEdit* box : {ui_->firstNameEdit, ui_->middleNameEdit, ui_->lastNameEdit}) {
+        keepToNameRule(box, [this](const QString& message) {
+            services_.showMessage(this, message, MessageIcon::Information);
+        });
+    }
 
     connect(ui_->signButton, &QPushButton::clicked, this, &MainWindow::requestSign);
     connect(ui_->requestSignAction, &QAction::triggered, this, &MainWindow::requestSign);
