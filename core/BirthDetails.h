@@ -3,6 +3,8 @@
 // Both are plain functions that say what should happen; the main window carries it out.
 #pragma once
 
+#include "core/Translatable.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +41,7 @@ FilteredKey filterNameKey(int code);
 // Gregorian rule; text that is not a whole number is no leap year.
 bool isLeapYear(std::string_view yearText);
 
-inline constexpr std::string_view kOnlyAlphabetMessage = "Please Enter Only Alphabet";
+inline constexpr std::string_view kOnlyAlphabetMessage =
+    ZUDUZE_TRANSLATABLE("BirthDetails", "Please Enter Only Alphabet");
 
 } // namespace zuduze
