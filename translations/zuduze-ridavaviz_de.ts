@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Click here for more details.</source>
-        <translation>Hier klicken für weitere Einzelheiten.</translation>
+        <translation>Hier klicken für Einzelheiten.</translation>
     </message>
     <message>
         <source>Separator</source>
@@ -194,11 +194,11 @@
     </message>
     <message>
         <source>Get My &amp;Zuduze Ridavaviz Sign</source>
-        <translation>Mein &amp;Zuduze-Ridavaviz-Zeichen</translation>
+        <translation>&amp;Zuduze-Ridavaviz-Zeichen ermitteln</translation>
     </message>
     <message>
         <source>Get My Zuduze Ridavaviz Sign</source>
-        <translation>Mein Zuduze-Ridavaviz-Zeichen</translation>
+        <translation>Zuduze-Ridavaviz-Zeichen ermitteln</translation>
     </message>
     <message>
         <source>Offers</source>
@@ -222,7 +222,7 @@
     </message>
     <message>
         <source>Get My Zuduze Ridavaviz &amp;Sign</source>
-        <translation>Mein Zuduze-Ridavaviz-&amp;Zeichen</translation>
+        <translation>Zuduze-Ridavaviz-&amp;Zeichen ermitteln</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -820,7 +820,7 @@
     </message>
     <message>
         <source>The month of Samhain</source>
-        <translation>Der Monat von Samhain</translation>
+        <translation>Der Samhain-Monat</translation>
     </message>
     <message>
         <source>R</source>
@@ -1209,7 +1209,7 @@
     <name>zuduze::promo</name>
     <message>
         <source>The Orvath Forum, where curious minds meet to talk about all things mystic. Come and join us at %1 today.</source>
-        <translation>Das Orvath-Forum, wo sich neugierige Köpfe über alles Mystische austauschen. Machen Sie noch heute mit auf %1.</translation>
+        <translation>Im Orvath-Forum tauschen sich neugierige Köpfe über alles Mystische aus. Machen Sie noch heute mit: %1</translation>
     </message>
     <message>
         <source>Do you run a web site? Put this program on it under your own brand, with your name and logo, and give your visitors a reason to come back. Click Here for more info on co-branding.</source>
@@ -1233,7 +1233,7 @@
     </message>
     <message>
         <source>Click here to visit %1</source>
-        <translation>Hier klicken, um %1 zu besuchen</translation>
+        <translation>Besuchen Sie %1</translation>
     </message>
     <message>
         <source>Looking for a home business opportunity? Start your own Internet business today. Get a fully branded copy of this program for your site.</source>
