@@ -11,6 +11,8 @@
 
 namespace zuduze {
 
+ZUDUZE_TRANSLATION_CONTEXT(BirthDetails);
+
 struct BirthDetails {
     std::string firstName, middleName, lastName;
     int dayIndex = 0;     // 0..30, the day of the month minus one
@@ -41,7 +43,6 @@ FilteredKey filterNameKey(int code);
 // Gregorian rule; text that is not a whole number is no leap year.
 bool isLeapYear(std::string_view yearText);
 
-inline constexpr std::string_view kOnlyAlphabetMessage =
-    ZUDUZE_TRANSLATABLE("BirthDetails", "Please Enter Only Alphabet");
+inline constexpr char kOnlyAlphabetMessage[] = ZUDUZE_TRANSLATABLE("Please Enter Only Alphabet");
 
 } // namespace zuduze

@@ -1,30 +1,26 @@
 #include "core/SignCatalogue.h"
 
-#include "core/Translatable.h"
-
 namespace zuduze {
 
 // Written out in TreeSign order; the irregular spellings are the ones people know these signs by.
 constexpr SignTable signCatalogue{{{
     // Birch
     {
-        .title = ZUDUZE_TRANSLATABLE("SignCatalogue", "The Birch Tree"),
+        .title = ZUDUZE_TRANSLATABLE("The Birch Tree"),
         .pictureIndex = 3,
-        .rulingPlanet = ZUDUZE_TRANSLATABLE("SignCatalogue", "Sun"),
-        .rulingDeity = ZUDUZE_TRANSLATABLE("SignCatalogue", "The warrior God - Lugh"),
-        .rulingAnimal = ZUDUZE_TRANSLATABLE("SignCatalogue",
-                                            "The White Stag which symbolizes ambition and ideals"),
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Sun"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The warrior God - Lugh"),
+        .rulingAnimal = ZUDUZE_TRANSLATABLE("The White Stag which symbolizes ambition and ideals"),
         .oghamTerm = "Beith",
-        .luckyColor = ZUDUZE_TRANSLATABLE("SignCatalogue", "White"),
-        .luckyMonth = ZUDUZE_TRANSLATABLE("SignCatalogue", "November"),
-        .luckyLetter = ZUDUZE_TRANSLATABLE("SignCatalogue", "B"),
-        .luckyGemstone = ZUDUZE_TRANSLATABLE("SignCatalogue", "Rock Crystal"),
-        .luckyFlower = ZUDUZE_TRANSLATABLE("SignCatalogue", "Common Daisy"),
-        .treeClass = ZUDUZE_TRANSLATABLE("SignCatalogue", "Peasant"),
-        .polarity = ZUDUZE_TRANSLATABLE("SignCatalogue", "Feminine"),
+        .luckyColor = ZUDUZE_TRANSLATABLE("White"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("November"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("B"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Rock Crystal"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Common Daisy"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Peasant"),
+        .polarity = ZUDUZE_TRANSLATABLE("Feminine"),
         .famousPeople = "Louis Pasteur, J. R. R. Tolkien, Elvis Presley",
         .characteristics = ZUDUZE_TRANSLATABLE(
-            "SignCatalogue",
             "The birch is the first tree of the Zuduze year and bears Beith, the "
             "opening letter of the Ogham alphabet. It is the pioneer that takes root first on "
             "bare, burnt or cleared ground, and the Druids swept out the old year with birch "
@@ -43,23 +39,22 @@ constexpr SignTable signCatalogue{{{
     },
     // Rowan
     {
-        .title = ZUDUZE_TRANSLATABLE("SignCatalogue", "The Rown Tree"),
+        .title = ZUDUZE_TRANSLATABLE("The Rown Tree"),
         .pictureIndex = 10,
-        .rulingPlanet = ZUDUZE_TRANSLATABLE("SignCatalogue", "Uranus"),
-        .rulingDeity = ZUDUZE_TRANSLATABLE("SignCatalogue", "The fertility goddess - Brigid"),
-        .rulingAnimal = ZUDUZE_TRANSLATABLE(
-            "SignCatalogue", "The Dragon which symbolizes inspiration and creativity"),
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Uranus"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The fertility goddess - Brigid"),
+        .rulingAnimal =
+            ZUDUZE_TRANSLATABLE("The Dragon which symbolizes inspiration and creativity"),
         .oghamTerm = "Luis",
-        .luckyColor = ZUDUZE_TRANSLATABLE("SignCatalogue", "Red/Grey"),
-        .luckyMonth = ZUDUZE_TRANSLATABLE("SignCatalogue", "December"),
-        .luckyLetter = ZUDUZE_TRANSLATABLE("SignCatalogue", "L"),
-        .luckyGemstone = ZUDUZE_TRANSLATABLE("SignCatalogue", "Peridot"),
-        .luckyFlower = ZUDUZE_TRANSLATABLE("SignCatalogue", "Snowdrop"),
-        .treeClass = ZUDUZE_TRANSLATABLE("SignCatalogue", "Peasant"),
-        .polarity = ZUDUZE_TRANSLATABLE("SignCatalogue", "Masculine"),
+        .luckyColor = ZUDUZE_TRANSLATABLE("Red/Grey"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("December"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("L"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Peridot"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Snowdrop"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Peasant"),
+        .polarity = ZUDUZE_TRANSLATABLE("Masculine"),
         .famousPeople = "Wolfgang Amadeus Mozart, Charles Dickens, Charles Darwin",
         .characteristics = ZUDUZE_TRANSLATABLE(
-            "SignCatalogue",
             "Known as Luis among the Ogham letters, the rowan guards against harm "
             "and quickens life. Country people planted it beside the door and tied its twigs over "
             "the byre to keep enchantment away, and each of its scarlet berries carries a tiny "
@@ -78,24 +73,21 @@ constexpr SignTable signCatalogue{{{
     },
     // Ash
     {
-        .title = ZUDUZE_TRANSLATABLE("SignCatalogue", "The Ash Tree"),
+        .title = ZUDUZE_TRANSLATABLE("The Ash Tree"),
         .pictureIndex = 2,
-        .rulingPlanet = ZUDUZE_TRANSLATABLE("SignCatalogue", "Neptune"),
-        .rulingDeity =
-            ZUDUZE_TRANSLATABLE("SignCatalogue", "The magician and the trickster god - Gwydion"),
-        .rulingAnimal =
-            ZUDUZE_TRANSLATABLE("SignCatalogue", "The Adder which symbolizes wisdom and energy"),
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Neptune"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The magician and the trickster god - Gwydion"),
+        .rulingAnimal = ZUDUZE_TRANSLATABLE("The Adder which symbolizes wisdom and energy"),
         .oghamTerm = "Nion",
-        .luckyColor = ZUDUZE_TRANSLATABLE("SignCatalogue", "Green"),
-        .luckyMonth = ZUDUZE_TRANSLATABLE("SignCatalogue", "March"),
-        .luckyLetter = ZUDUZE_TRANSLATABLE("SignCatalogue", "N"),
-        .luckyGemstone = ZUDUZE_TRANSLATABLE("SignCatalogue", "Coral"),
-        .luckyFlower = ZUDUZE_TRANSLATABLE("SignCatalogue", "Wood Anemone / Buttercup"),
-        .treeClass = ZUDUZE_TRANSLATABLE("SignCatalogue", "Chieftian"),
-        .polarity = ZUDUZE_TRANSLATABLE("SignCatalogue", "Feminine"),
+        .luckyColor = ZUDUZE_TRANSLATABLE("Green"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("March"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("N"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Coral"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Wood Anemone / Buttercup"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Chieftian"),
+        .polarity = ZUDUZE_TRANSLATABLE("Feminine"),
         .famousPeople = "Victor Hugo, Alexander Graham Bell, Albert Einstein",
         .characteristics = ZUDUZE_TRANSLATABLE(
-            "SignCatalogue",
             "The ash, which gives its name to the Ogham letter Nion, was honored by "
             "the Druids as a great tree linking the world below, the world of people and the "
             "heavens above. Three of the five sacred trees of ancient Ireland were ashes, and its "
@@ -114,24 +106,21 @@ constexpr SignTable signCatalogue{{{
     },
     // Alder
     {
-        .title = ZUDUZE_TRANSLATABLE("SignCatalogue", "The Alder Tree"),
+        .title = ZUDUZE_TRANSLATABLE("The Alder Tree"),
         .pictureIndex = 1,
-        .rulingPlanet = ZUDUZE_TRANSLATABLE("SignCatalogue", "Mars"),
-        .rulingDeity = ZUDUZE_TRANSLATABLE("SignCatalogue",
-                                           "The god of the spiritual world - Bran, the Blessed"),
-        .rulingAnimal =
-            ZUDUZE_TRANSLATABLE("SignCatalogue", "The fox which symbolizes cunningness and skill"),
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Mars"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The god of the spiritual world - Bran, the Blessed"),
+        .rulingAnimal = ZUDUZE_TRANSLATABLE("The fox which symbolizes cunningness and skill"),
         .oghamTerm = "Fern",
-        .luckyColor = ZUDUZE_TRANSLATABLE("SignCatalogue", "Crimson"),
-        .luckyMonth = ZUDUZE_TRANSLATABLE("SignCatalogue", "January"),
-        .luckyLetter = ZUDUZE_TRANSLATABLE("SignCatalogue", "F and V"),
-        .luckyGemstone = ZUDUZE_TRANSLATABLE("SignCatalogue", "Ruby"),
-        .luckyFlower = ZUDUZE_TRANSLATABLE("SignCatalogue", "Broom"),
-        .treeClass = ZUDUZE_TRANSLATABLE("SignCatalogue", "Chieftian"),
-        .polarity = ZUDUZE_TRANSLATABLE("SignCatalogue", "Masculine"),
+        .luckyColor = ZUDUZE_TRANSLATABLE("Crimson"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("January"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("F and V"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Ruby"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Broom"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Chieftian"),
+        .polarity = ZUDUZE_TRANSLATABLE("Masculine"),
         .famousPeople = "Harry Houdini, Vincent van Gogh, Hans Christian Andersen",
         .characteristics = ZUDUZE_TRANSLATABLE(
-            "SignCatalogue",
             "The alder grows with its feet in the water, and its timber, which rots "
             "quickly in open air, lasts for ages when it is sunk in mud; whole towns have stood on "
             "alder piles. Its Ogham letter is Fern, and when the wood is cut it turns from white "
@@ -148,23 +137,22 @@ constexpr SignTable signCatalogue{{{
     },
     // Willow
     {
-        .title = ZUDUZE_TRANSLATABLE("SignCatalogue", "The Willow Tree"),
+        .title = ZUDUZE_TRANSLATABLE("The Willow Tree"),
         .pictureIndex = 12,
-        .rulingPlanet = ZUDUZE_TRANSLATABLE("SignCatalogue", "Moon"),
-        .rulingDeity = ZUDUZE_TRANSLATABLE("SignCatalogue", "The Moon goddess - Ceridwen"),
-        .rulingAnimal = ZUDUZE_TRANSLATABLE(
-            "SignCatalogue", "The hare which symbolizes quick adoptions and adjustments"),
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Moon"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The Moon goddess - Ceridwen"),
+        .rulingAnimal =
+            ZUDUZE_TRANSLATABLE("The hare which symbolizes quick adoptions and adjustments"),
         .oghamTerm = "Saille",
-        .luckyColor = ZUDUZE_TRANSLATABLE("SignCatalogue", "Any bright color"),
-        .luckyMonth = ZUDUZE_TRANSLATABLE("SignCatalogue", "February"),
-        .luckyLetter = ZUDUZE_TRANSLATABLE("SignCatalogue", "S"),
-        .luckyGemstone = ZUDUZE_TRANSLATABLE("SignCatalogue", "Moonstone"),
-        .luckyFlower = ZUDUZE_TRANSLATABLE("SignCatalogue", "Primrose"),
-        .treeClass = ZUDUZE_TRANSLATABLE("SignCatalogue", "Peasant"),
-        .polarity = ZUDUZE_TRANSLATABLE("SignCatalogue", "Feminine"),
+        .luckyColor = ZUDUZE_TRANSLATABLE("Any bright color"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("February"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("S"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Moonstone"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Primrose"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Peasant"),
+        .polarity = ZUDUZE_TRANSLATABLE("Feminine"),
         .famousPeople = "Charlie Chaplin, Sigmund Freud, Audrey Hepburn",
         .characteristics = ZUDUZE_TRANSLATABLE(
-            "SignCatalogue",
             "The willow, Saille to the Ogham carvers, loves water and moonlight and "
             "is sacred to the Moon goddess Ceridwen, keeper of the cauldron of wisdom and rebirth. "
             "It bends under the storm without breaking, a cut branch thrust into wet ground will "
@@ -184,23 +172,21 @@ constexpr SignTable signCatalogue{{{
     },
     // Hawthorn
     {
-        .title = ZUDUZE_TRANSLATABLE("SignCatalogue", "The Howthron Tree"),
+        .title = ZUDUZE_TRANSLATABLE("The Howthron Tree"),
         .pictureIndex = 4,
-        .rulingPlanet = ZUDUZE_TRANSLATABLE("SignCatalogue", "Vulcan"),
-        .rulingDeity = ZUDUZE_TRANSLATABLE("SignCatalogue", "The summer flower goddess - Olwen"),
-        .rulingAnimal =
-            ZUDUZE_TRANSLATABLE("SignCatalogue", "The owl which symbolizes patience and wisdom"),
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Vulcan"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The summer flower goddess - Olwen"),
+        .rulingAnimal = ZUDUZE_TRANSLATABLE("The owl which symbolizes patience and wisdom"),
         .oghamTerm = "Uath",
-        .luckyColor = ZUDUZE_TRANSLATABLE("SignCatalogue", "Purple"),
-        .luckyMonth = ZUDUZE_TRANSLATABLE("SignCatalogue", "April/ May"),
-        .luckyLetter = ZUDUZE_TRANSLATABLE("SignCatalogue", "H"),
-        .luckyGemstone = ZUDUZE_TRANSLATABLE("SignCatalogue", "Topaz"),
-        .luckyFlower = ZUDUZE_TRANSLATABLE("SignCatalogue", "Wood Sorrel"),
-        .treeClass = ZUDUZE_TRANSLATABLE("SignCatalogue", "Peasant"),
-        .polarity = ZUDUZE_TRANSLATABLE("SignCatalogue", "Masculine"),
+        .luckyColor = ZUDUZE_TRANSLATABLE("Purple"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("April/ May"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("H"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Topaz"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Wood Sorrel"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Peasant"),
+        .polarity = ZUDUZE_TRANSLATABLE("Masculine"),
         .famousPeople = "Arthur Conan Doyle, John F. Kennedy, Marilyn Monroe",
         .characteristics = ZUDUZE_TRANSLATABLE(
-            "SignCatalogue",
             "The hawthorn, called Uath in Ogham, is the May tree whose white "
             "blossom crowns the hedges at the start of summer. Long held to be a doorway to the "
             "fairy world, a lone thorn standing in a field was never cut, and bringing its blossom "
@@ -220,23 +206,21 @@ constexpr SignTable signCatalogue{{{
     },
     // Oak
     {
-        .title = ZUDUZE_TRANSLATABLE("SignCatalogue", "The Oak Tree"),
+        .title = ZUDUZE_TRANSLATABLE("The Oak Tree"),
         .pictureIndex = 8,
-        .rulingPlanet = ZUDUZE_TRANSLATABLE("SignCatalogue", "Jupiter"),
-        .rulingDeity = ZUDUZE_TRANSLATABLE("SignCatalogue", "The father of all Gods - Dagda"),
-        .rulingAnimal =
-            ZUDUZE_TRANSLATABLE("SignCatalogue", "The wren which symbolizes simplicity and wit"),
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Jupiter"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The father of all Gods - Dagda"),
+        .rulingAnimal = ZUDUZE_TRANSLATABLE("The wren which symbolizes simplicity and wit"),
         .oghamTerm = "Duir",
-        .luckyColor = ZUDUZE_TRANSLATABLE("SignCatalogue", "Black and dark brown"),
-        .luckyMonth = ZUDUZE_TRANSLATABLE("SignCatalogue", "May"),
-        .luckyLetter = ZUDUZE_TRANSLATABLE("SignCatalogue", "D"),
-        .luckyGemstone = ZUDUZE_TRANSLATABLE("SignCatalogue", "Diamond"),
-        .luckyFlower = ZUDUZE_TRANSLATABLE("SignCatalogue", "Coltsfoot"),
-        .treeClass = ZUDUZE_TRANSLATABLE("SignCatalogue", "Chieftain"),
-        .polarity = ZUDUZE_TRANSLATABLE("SignCatalogue", "Masculine"),
+        .luckyColor = ZUDUZE_TRANSLATABLE("Black and dark brown"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("May"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("D"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Diamond"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Coltsfoot"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Chieftain"),
+        .polarity = ZUDUZE_TRANSLATABLE("Masculine"),
         .famousPeople = "Anne Frank, Helen Keller",
         .characteristics = ZUDUZE_TRANSLATABLE(
-            "SignCatalogue",
             "The oak is the king of the forest and one of the most sacred trees of "
             "all; its Ogham name, Duir, means door, and the oak was seen as the gateway to "
             "strength and deep knowledge. Some say the very word Druid grew from an old name for "
@@ -255,23 +239,21 @@ constexpr SignTable signCatalogue{{{
     },
     // Holly
     {
-        .title = ZUDUZE_TRANSLATABLE("SignCatalogue", "The Holly Tree"),
+        .title = ZUDUZE_TRANSLATABLE("The Holly Tree"),
         .pictureIndex = 6,
-        .rulingPlanet = ZUDUZE_TRANSLATABLE("SignCatalogue", "Earth"),
-        .rulingDeity = ZUDUZE_TRANSLATABLE("SignCatalogue", "The smith god - Govannon"),
-        .rulingAnimal = ZUDUZE_TRANSLATABLE("SignCatalogue",
-                                            "The unicorn which symbolizes strength and purity"),
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Earth"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The smith god - Govannon"),
+        .rulingAnimal = ZUDUZE_TRANSLATABLE("The unicorn which symbolizes strength and purity"),
         .oghamTerm = "Tinn",
-        .luckyColor = ZUDUZE_TRANSLATABLE("SignCatalogue", "Dark grey"),
-        .luckyMonth = ZUDUZE_TRANSLATABLE("SignCatalogue", "June"),
-        .luckyLetter = ZUDUZE_TRANSLATABLE("SignCatalogue", "T"),
-        .luckyGemstone = ZUDUZE_TRANSLATABLE("SignCatalogue", "Red Carnelian"),
-        .luckyFlower = ZUDUZE_TRANSLATABLE("SignCatalogue", "Meadow - Sweet"),
-        .treeClass = ZUDUZE_TRANSLATABLE("SignCatalogue", "Peasant"),
-        .polarity = ZUDUZE_TRANSLATABLE("SignCatalogue", "Feminine"),
+        .luckyColor = ZUDUZE_TRANSLATABLE("Dark grey"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("June"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("T"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Red Carnelian"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Meadow - Sweet"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Peasant"),
+        .polarity = ZUDUZE_TRANSLATABLE("Feminine"),
         .famousPeople = "Nelson Mandela, Ernest Hemingway, Amelia Earhart",
         .characteristics = ZUDUZE_TRANSLATABLE(
-            "SignCatalogue",
             "The holly, Tinn in the old tree alphabet, keeps its glossy green "
             "leaves through the darkest winter and arms them with sharp points, so it has always "
             "been a tree of life, guardianship and endurance. In old lore the Holly King takes the "
@@ -291,24 +273,22 @@ constexpr SignTable signCatalogue{{{
     },
     // Hazel
     {
-        .title = ZUDUZE_TRANSLATABLE("SignCatalogue", "The Hazel Tree"),
+        .title = ZUDUZE_TRANSLATABLE("The Hazel Tree"),
         .pictureIndex = 5,
-        .rulingPlanet = ZUDUZE_TRANSLATABLE("SignCatalogue", "Mercury"),
-        .rulingDeity = ZUDUZE_TRANSLATABLE(
-            "SignCatalogue", "The sea god and the god of disguise - Manannan Mac Lir"),
-        .rulingAnimal =
-            ZUDUZE_TRANSLATABLE("SignCatalogue", "The salmon which symbolizes inspiration"),
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Mercury"),
+        .rulingDeity =
+            ZUDUZE_TRANSLATABLE("The sea god and the god of disguise - Manannan Mac Lir"),
+        .rulingAnimal = ZUDUZE_TRANSLATABLE("The salmon which symbolizes inspiration"),
         .oghamTerm = "Coll",
-        .luckyColor = ZUDUZE_TRANSLATABLE("SignCatalogue", "Brown"),
-        .luckyMonth = ZUDUZE_TRANSLATABLE("SignCatalogue", "July"),
-        .luckyLetter = ZUDUZE_TRANSLATABLE("SignCatalogue", "K and C"),
-        .luckyGemstone = ZUDUZE_TRANSLATABLE("SignCatalogue", "Amethyst"),
-        .luckyFlower = ZUDUZE_TRANSLATABLE("SignCatalogue", "Vervain"),
-        .treeClass = ZUDUZE_TRANSLATABLE("SignCatalogue", "Chieftain"),
-        .polarity = ZUDUZE_TRANSLATABLE("SignCatalogue", "Feminine"),
+        .luckyColor = ZUDUZE_TRANSLATABLE("Brown"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("July"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("K and C"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Amethyst"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Vervain"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Chieftain"),
+        .polarity = ZUDUZE_TRANSLATABLE("Feminine"),
         .famousPeople = "Alfred Hitchcock, Napoleon Bonaparte, Johann Wolfgang von Goethe",
         .characteristics = ZUDUZE_TRANSLATABLE(
-            "SignCatalogue",
             "Coll, the hazel of the Ogham, stands for wisdom and poetic insight. "
             "Old tales speak of nine hazels that hung over a sacred well and dropped their nuts "
             "into the water, where a salmon ate them and became the wisest creature in the world; "
@@ -327,23 +307,22 @@ constexpr SignTable signCatalogue{{{
     },
     // Vine
     {
-        .title = ZUDUZE_TRANSLATABLE("SignCatalogue", "The Vine Tree"),
+        .title = ZUDUZE_TRANSLATABLE("The Vine Tree"),
         .pictureIndex = 11,
-        .rulingPlanet = ZUDUZE_TRANSLATABLE("SignCatalogue", "Venus"),
-        .rulingDeity = ZUDUZE_TRANSLATABLE("SignCatalogue", "The god of light - Tuatha De Dannan"),
-        .rulingAnimal = ZUDUZE_TRANSLATABLE(
-            "SignCatalogue", "The swan which symbolizes beauty and has a graceful nature"),
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Venus"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The god of light - Tuatha De Dannan"),
+        .rulingAnimal =
+            ZUDUZE_TRANSLATABLE("The swan which symbolizes beauty and has a graceful nature"),
         .oghamTerm = "Muin",
-        .luckyColor = ZUDUZE_TRANSLATABLE("SignCatalogue", "All multi-hued colors"),
-        .luckyMonth = ZUDUZE_TRANSLATABLE("SignCatalogue", "August"),
-        .luckyLetter = ZUDUZE_TRANSLATABLE("SignCatalogue", "M"),
-        .luckyGemstone = ZUDUZE_TRANSLATABLE("SignCatalogue", "Emerald"),
-        .luckyFlower = ZUDUZE_TRANSLATABLE("SignCatalogue", "Valerian"),
-        .treeClass = ZUDUZE_TRANSLATABLE("SignCatalogue", "Chieftain"),
-        .polarity = ZUDUZE_TRANSLATABLE("SignCatalogue", "Androgynous"),
+        .luckyColor = ZUDUZE_TRANSLATABLE("All multi-hued colors"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("August"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("M"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Emerald"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Valerian"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Chieftain"),
+        .polarity = ZUDUZE_TRANSLATABLE("Androgynous"),
         .famousPeople = "Freddie Mercury, Agatha Christie, H. G. Wells",
         .characteristics = ZUDUZE_TRANSLATABLE(
-            "SignCatalogue",
             "The vine, which the Ogham writes as Muin, speaks of harvest, joy and "
             "prophecy; its fruit ripens in the short golden weeks before the cold, and its wine "
             "was thought to loosen the tongue and reveal the truth. Your month holds the autumn "
@@ -362,23 +341,22 @@ constexpr SignTable signCatalogue{{{
     },
     // Ivy
     {
-        .title = ZUDUZE_TRANSLATABLE("SignCatalogue", "The Ivy Tree"),
+        .title = ZUDUZE_TRANSLATABLE("The Ivy Tree"),
         .pictureIndex = 7,
-        .rulingPlanet = ZUDUZE_TRANSLATABLE("SignCatalogue", "Persephone"),
-        .rulingDeity = ZUDUZE_TRANSLATABLE("SignCatalogue", "The fairy god - Guinevere"),
-        .rulingAnimal = ZUDUZE_TRANSLATABLE(
-            "SignCatalogue", "The butterfly which symbolizes colorful nature and faith"),
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Persephone"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The fairy god - Guinevere"),
+        .rulingAnimal =
+            ZUDUZE_TRANSLATABLE("The butterfly which symbolizes colorful nature and faith"),
         .oghamTerm = "Gort",
-        .luckyColor = ZUDUZE_TRANSLATABLE("SignCatalogue", "Sky blue"),
-        .luckyMonth = ZUDUZE_TRANSLATABLE("SignCatalogue", "September"),
-        .luckyLetter = ZUDUZE_TRANSLATABLE("SignCatalogue", "G"),
-        .luckyGemstone = ZUDUZE_TRANSLATABLE("SignCatalogue", "Opal"),
-        .luckyFlower = ZUDUZE_TRANSLATABLE("SignCatalogue", "Woody Nightshade"),
-        .treeClass = ZUDUZE_TRANSLATABLE("SignCatalogue", "Chieftain"),
-        .polarity = ZUDUZE_TRANSLATABLE("SignCatalogue", "Masculine"),
+        .luckyColor = ZUDUZE_TRANSLATABLE("Sky blue"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("September"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("G"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Opal"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Woody Nightshade"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Chieftain"),
+        .polarity = ZUDUZE_TRANSLATABLE("Masculine"),
         .famousPeople = "Mahatma Gandhi, John Lennon, Oscar Wilde",
         .characteristics = ZUDUZE_TRANSLATABLE(
-            "SignCatalogue",
             "The ivy, whose Ogham name is Gort, winds its way upward in spirals, "
             "clings through every storm and stays green when the other trees stand bare. It "
             "flowers late in the year, feeding the last bees of autumn, and it has come to mean "
@@ -397,23 +375,21 @@ constexpr SignTable signCatalogue{{{
     },
     // Reed
     {
-        .title = ZUDUZE_TRANSLATABLE("SignCatalogue", "The Reed Tree"),
+        .title = ZUDUZE_TRANSLATABLE("The Reed Tree"),
         .pictureIndex = 9,
-        .rulingPlanet = ZUDUZE_TRANSLATABLE("SignCatalogue", "Pluto"),
-        .rulingDeity = ZUDUZE_TRANSLATABLE("SignCatalogue", "The underworld god - Pwyll"),
-        .rulingAnimal = ZUDUZE_TRANSLATABLE("SignCatalogue",
-                                            "The hound dog which symbolizes loyalty and honor"),
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Pluto"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The underworld god - Pwyll"),
+        .rulingAnimal = ZUDUZE_TRANSLATABLE("The hound dog which symbolizes loyalty and honor"),
         .oghamTerm = "Ngetal",
-        .luckyColor = ZUDUZE_TRANSLATABLE("SignCatalogue", "Grass green"),
-        .luckyMonth = ZUDUZE_TRANSLATABLE("SignCatalogue", "October"),
-        .luckyLetter = ZUDUZE_TRANSLATABLE("SignCatalogue", "N and G"),
-        .luckyGemstone = ZUDUZE_TRANSLATABLE("SignCatalogue", "Jasper"),
-        .luckyFlower = ZUDUZE_TRANSLATABLE("SignCatalogue", "Water Mint"),
-        .treeClass = ZUDUZE_TRANSLATABLE("SignCatalogue", "Shrub"),
-        .polarity = ZUDUZE_TRANSLATABLE("SignCatalogue", "Feminine"),
+        .luckyColor = ZUDUZE_TRANSLATABLE("Grass green"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("October"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("N and G"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Jasper"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Water Mint"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Shrub"),
+        .polarity = ZUDUZE_TRANSLATABLE("Feminine"),
         .famousPeople = "Marie Curie, Claude Monet, Carl Sagan",
         .characteristics = ZUDUZE_TRANSLATABLE(
-            "SignCatalogue",
             "The reed, written Ngetal in Ogham, rises straight toward the light "
             "while its roots reach deep into hidden waters. It gave the Druids arrows, pens and "
             "thatch, and it stands for the search beneath the surface and for the keeping of what "
@@ -428,23 +404,21 @@ constexpr SignTable signCatalogue{{{
     },
     // Elder
     {
-        .title = ZUDUZE_TRANSLATABLE("SignCatalogue", "The Elder Tree"),
+        .title = ZUDUZE_TRANSLATABLE("The Elder Tree"),
         .pictureIndex = 13,
-        .rulingPlanet = ZUDUZE_TRANSLATABLE("SignCatalogue", "Saturn"),
-        .rulingDeity = ZUDUZE_TRANSLATABLE("SignCatalogue", "The crown goddess - Cailleach Beara"),
-        .rulingAnimal = ZUDUZE_TRANSLATABLE("SignCatalogue",
-                                            "The hound dog which symbolizes loyalty and honor"),
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Saturn"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The crown goddess - Cailleach Beara"),
+        .rulingAnimal = ZUDUZE_TRANSLATABLE("The hound dog which symbolizes loyalty and honor"),
         .oghamTerm = "Ruis",
-        .luckyColor = ZUDUZE_TRANSLATABLE("SignCatalogue", "Red"),
-        .luckyMonth = ZUDUZE_TRANSLATABLE("SignCatalogue", "The month of Samhain"),
-        .luckyLetter = ZUDUZE_TRANSLATABLE("SignCatalogue", "R"),
-        .luckyGemstone = ZUDUZE_TRANSLATABLE("SignCatalogue", "Jet or Black Amber"),
-        .luckyFlower = ZUDUZE_TRANSLATABLE("SignCatalogue", "Dandelion"),
-        .treeClass = ZUDUZE_TRANSLATABLE("SignCatalogue", "Shrub"),
-        .polarity = ZUDUZE_TRANSLATABLE("SignCatalogue", "Masculine"),
+        .luckyColor = ZUDUZE_TRANSLATABLE("Red"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("The month of Samhain"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("R"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Jet or Black Amber"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Dandelion"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Shrub"),
+        .polarity = ZUDUZE_TRANSLATABLE("Masculine"),
         .famousPeople = "Mark Twain, Walt Disney, Jane Austen",
         .characteristics = ZUDUZE_TRANSLATABLE(
-            "SignCatalogue",
             "The elder, whose Ogham letter is Ruis, speaks of endings and renewal. "
             "Its branches break easily, yet it grows back from any damaged stem with astonishing "
             "speed, and its creamy flowers and dark berries have long been gathered for cordials, "

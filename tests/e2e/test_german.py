@@ -23,7 +23,7 @@ class GermanCase(unittest.TestCase):
 
     def test_sign_and_report_in_german(self):
         main = self.program.window(MAIN)
-        self.assertIsNotNone(find(main, "label", "Bitte füllen Sie die folgenden Angaben aus:"))
+        self.assertIsNotNone(find(main, "panel", "Bitte füllen Sie die folgenden Angaben aus:"))
         self.assertIsNotNone(find(main, "push button", "Zuduze-Ridavaviz-Zeichen ermitteln"))
         type_text("ann")
         key("Tab", "Tab")

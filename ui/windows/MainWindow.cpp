@@ -79,9 +79,9 @@ MainWindow::MainWindow(WindowServices& services)
 
     auto* keyFilter = new NameKeyFilter(
         [this](QLineEdit*) {
-            services_.showMessage(
-                this, QCoreApplication::translate("BirthDetails", kOnlyAlphabetMessage.data()),
-                MessageIcon::Information);
+            services_.showMessage(this,
+                                  QCoreApplication::translate("BirthDetails", kOnlyAlphabetMessage),
+                                  MessageIcon::Information);
         },
         this);
     for (QLineEdit* box : {ui_->firstNameEdit, ui_->middleNameEdit, ui_->lastNameEdit})
