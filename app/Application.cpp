@@ -76,8 +76,10 @@ Application::~Application() {
 
 bool Application::start() {
     if (services_.isAnotherCopyRunning()) {
-        services_.showMessage(nullptr, QStringLiteral("Application is already running"),
-                              MessageIcon::Information);
+        services_.showMessage(
+            nullptr,
+            QCoreApplication::translate("zuduze::Application", "Application is already running"),
+            MessageIcon::Information);
         quitAll();
         return false;
     }
@@ -192,11 +194,12 @@ void Application::checkUpdateReminder() {
 
     // A lone carriage return between the sentences, as the message has always been written;
     // the message box breaks the line there.
-    const MessageAnswer answer =
-        services_.showMessage(nullptr,
-                              QStringLiteral("There maybe an update to this software available\r"
-                                             "Do you want to check for an update?"),
-                              MessageIcon::Information, MessageButtons::YesNo);
+    const MessageAnswer answer = services_.showMessage(
+        nullptr,
+        QCoreApplication::translate("zuduze::Application",
+                                    "There maybe an update to this software available\r"
+                                    "Do you want to check for an update?"),
+        MessageIcon::Information, MessageButtons::YesNo);
     if (!services_.saveSetting(kSettingsSection, kReminderEntry, todayText))
         return;
     if (answer == MessageAnswer::Yes)

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/Translations.h"
 #include "ui/AppInfo.h"
 #include "ui/services/QtWindowServices.h"
 #include "ui/widgets/Look.h"
@@ -62,6 +63,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    zuduze::installTranslations();
     // Ties the windows to the installed menu entry, so that the desktop shows its name and icon.
     QGuiApplication::setDesktopFileName(zuduze::kApplicationId);
     QApplication::setWindowIcon(zuduze::programIcon());

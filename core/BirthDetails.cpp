@@ -30,21 +30,21 @@ bool isLeapYear(std::string_view yearText) {
 
 std::optional<ValidationFailure> validateBirthDetails(const BirthDetails& details) {
     if (details.firstName.empty())
-        return ValidationFailure{"Please Enter First Name !", MessageKind::Plain,
-                                 FocusTarget::FirstName};
+        return ValidationFailure{ZUDUZE_TRANSLATABLE("Please Enter First Name !"),
+                                 MessageKind::Plain, FocusTarget::FirstName};
     if (details.lastName.empty())
-        return ValidationFailure{"Please Enter Your Last Name !", MessageKind::Plain,
-                                 FocusTarget::LastName};
+        return ValidationFailure{ZUDUZE_TRANSLATABLE("Please Enter Your Last Name !"),
+                                 MessageKind::Plain, FocusTarget::LastName};
 
     const int month = details.monthIndex;
     const int day = details.dayIndex;
     const bool thirtyDayMonth = month == 3 || month == 5 || month == 8 || month == 10;
     if ((thirtyDayMonth && day > 29) || (month == 1 && day > 28))
-        return ValidationFailure{"Please Enter Correct Date Of Birth", MessageKind::Information,
-                                 FocusTarget::None};
+        return ValidationFailure{ZUDUZE_TRANSLATABLE("Please Enter Correct Date Of Birth"),
+                                 MessageKind::Information, FocusTarget::None};
     if (month == 1 && day == 28 && !isLeapYear(details.yearText))
-        return ValidationFailure{"Please Enter Correct Date Or Month!", MessageKind::Information,
-                                 FocusTarget::None};
+        return ValidationFailure{ZUDUZE_TRANSLATABLE("Please Enter Correct Date Or Month!"),
+                                 MessageKind::Information, FocusTarget::None};
     return std::nullopt;
 }
 

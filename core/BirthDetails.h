@@ -4,11 +4,15 @@
 // Both are plain functions that say what should happen; the main window carries it out.
 #pragma once
 
+#include "core/Translatable.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace zuduze {
+
+ZUDUZE_TRANSLATION_CONTEXT(BirthDetails);
 
 struct BirthDetails {
     std::string firstName, middleName, lastName;
@@ -46,6 +50,6 @@ FilteredKey filterNameKey(int code);
 // Gregorian rule; text that is not a whole number is no leap year.
 bool isLeapYear(std::string_view yearText);
 
-inline constexpr std::string_view kOnlyAlphabetMessage = "Please Enter Only Alphabet";
+inline constexpr char kOnlyAlphabetMessage[] = ZUDUZE_TRANSLATABLE("Please Enter Only Alphabet");
 
 } // namespace zuduze

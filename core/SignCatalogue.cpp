@@ -6,21 +6,21 @@ namespace zuduze {
 constexpr SignTable signCatalogue{{{
     // Birch
     {
-        .title = "The Birch Tree",
+        .title = ZUDUZE_TRANSLATABLE("The Birch Tree"),
         .pictureIndex = 3,
-        .rulingPlanet = "Sun",
-        .rulingDeity = "The warrior God - Lugh",
-        .rulingAnimal = "The White Stag which symbolizes ambition and ideals",
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Sun"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The warrior God - Lugh"),
+        .rulingAnimal = ZUDUZE_TRANSLATABLE("The White Stag which symbolizes ambition and ideals"),
         .oghamTerm = "Beith",
-        .luckyColor = "White",
-        .luckyMonth = "November",
-        .luckyLetter = "B",
-        .luckyGemstone = "Rock Crystal",
-        .luckyFlower = "Common Daisy",
-        .treeClass = "Peasant",
-        .polarity = "Feminine",
+        .luckyColor = ZUDUZE_TRANSLATABLE("White"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("November"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("B"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Rock Crystal"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Common Daisy"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Peasant"),
+        .polarity = ZUDUZE_TRANSLATABLE("Feminine"),
         .famousPeople = "Louis Pasteur, J. R. R. Tolkien, Elvis Presley",
-        .characteristics =
+        .characteristics = ZUDUZE_TRANSLATABLE(
             "The birch is the first tree of the Zuduze year and bears Beith, the "
             "opening letter of the Ogham alphabet. It is the pioneer that takes root first on "
             "bare, burnt or cleared ground, and the Druids swept out the old year with birch "
@@ -35,25 +35,26 @@ constexpr SignTable signCatalogue{{{
             "and you hold yourself to standards that are hard to live up to. Learn to rest now and "
             "then and to forgive small failings, both your own and those of the people you love, "
             "and your warmth will show. Like the daisy that opens to the morning, you are at your "
-            "best when you greet each day as a new beginning.",
+            "best when you greet each day as a new beginning."),
     },
     // Rowan
     {
-        .title = "The Rown Tree",
+        .title = ZUDUZE_TRANSLATABLE("The Rown Tree"),
         .pictureIndex = 10,
-        .rulingPlanet = "Uranus",
-        .rulingDeity = "The fertility goddess - Brigid",
-        .rulingAnimal = "The Dragon which symbolizes inspiration and creativity",
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Uranus"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The fertility goddess - Brigid"),
+        .rulingAnimal =
+            ZUDUZE_TRANSLATABLE("The Dragon which symbolizes inspiration and creativity"),
         .oghamTerm = "Luis",
-        .luckyColor = "Red/Grey",
-        .luckyMonth = "December",
-        .luckyLetter = "L",
-        .luckyGemstone = "Peridot",
-        .luckyFlower = "Snowdrop",
-        .treeClass = "Peasant",
-        .polarity = "Masculine",
+        .luckyColor = ZUDUZE_TRANSLATABLE("Red/Grey"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("December"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("L"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Peridot"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Snowdrop"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Peasant"),
+        .polarity = ZUDUZE_TRANSLATABLE("Masculine"),
         .famousPeople = "Wolfgang Amadeus Mozart, Charles Dickens, Charles Darwin",
-        .characteristics =
+        .characteristics = ZUDUZE_TRANSLATABLE(
             "Known as Luis among the Ogham letters, the rowan guards against harm "
             "and quickens life. Country people planted it beside the door and tied its twigs over "
             "the byre to keep enchantment away, and each of its scarlet berries carries a tiny "
@@ -68,25 +69,25 @@ constexpr SignTable signCatalogue{{{
             "tend to hide your feelings behind a cool, clever surface; when you let a partner see "
             "the tender heart beneath, love becomes lasting. Science, invention, writing and the "
             "arts give your restless imagination room to fly, and you often do your finest work "
-            "when you are left alone to experiment.",
+            "when you are left alone to experiment."),
     },
     // Ash
     {
-        .title = "The Ash Tree",
+        .title = ZUDUZE_TRANSLATABLE("The Ash Tree"),
         .pictureIndex = 2,
-        .rulingPlanet = "Neptune",
-        .rulingDeity = "The magician and the trickster god - Gwydion",
-        .rulingAnimal = "The Adder which symbolizes wisdom and energy",
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Neptune"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The magician and the trickster god - Gwydion"),
+        .rulingAnimal = ZUDUZE_TRANSLATABLE("The Adder which symbolizes wisdom and energy"),
         .oghamTerm = "Nion",
-        .luckyColor = "Green",
-        .luckyMonth = "March",
-        .luckyLetter = "N",
-        .luckyGemstone = "Coral",
-        .luckyFlower = "Wood Anemone / Buttercup",
-        .treeClass = "Chieftian",
-        .polarity = "Feminine",
+        .luckyColor = ZUDUZE_TRANSLATABLE("Green"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("March"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("N"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Coral"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Wood Anemone / Buttercup"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Chieftian"),
+        .polarity = ZUDUZE_TRANSLATABLE("Feminine"),
         .famousPeople = "Victor Hugo, Alexander Graham Bell, Albert Einstein",
-        .characteristics =
+        .characteristics = ZUDUZE_TRANSLATABLE(
             "The ash, which gives its name to the Ogham letter Nion, was honored by "
             "the Druids as a great tree linking the world below, the world of people and the "
             "heavens above. Three of the five sacred trees of ancient Ireland were ashes, and its "
@@ -101,25 +102,25 @@ constexpr SignTable signCatalogue{{{
             "or magic of the everyday kind, and you can win almost anyone over when you wish. Your "
             "heart, once given, is given completely, but you need a partner who respects your "
             "independence and never tries to tame you. Your energy runs high, so balance it with "
-            "sleep and quiet days by the water.",
+            "sleep and quiet days by the water."),
     },
     // Alder
     {
-        .title = "The Alder Tree",
+        .title = ZUDUZE_TRANSLATABLE("The Alder Tree"),
         .pictureIndex = 1,
-        .rulingPlanet = "Mars",
-        .rulingDeity = "The god of the spiritual world - Bran, the Blessed",
-        .rulingAnimal = "The fox which symbolizes cunningness and skill",
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Mars"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The god of the spiritual world - Bran, the Blessed"),
+        .rulingAnimal = ZUDUZE_TRANSLATABLE("The fox which symbolizes cunningness and skill"),
         .oghamTerm = "Fern",
-        .luckyColor = "Crimson",
-        .luckyMonth = "January",
-        .luckyLetter = "F and V",
-        .luckyGemstone = "Ruby",
-        .luckyFlower = "Broom",
-        .treeClass = "Chieftian",
-        .polarity = "Masculine",
+        .luckyColor = ZUDUZE_TRANSLATABLE("Crimson"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("January"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("F and V"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Ruby"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Broom"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Chieftian"),
+        .polarity = ZUDUZE_TRANSLATABLE("Masculine"),
         .famousPeople = "Harry Houdini, Vincent van Gogh, Hans Christian Andersen",
-        .characteristics =
+        .characteristics = ZUDUZE_TRANSLATABLE(
             "The alder grows with its feet in the water, and its timber, which rots "
             "quickly in open air, lasts for ages when it is sunk in mud; whole towns have stood on "
             "alder piles. Its Ogham letter is Fern, and when the wood is cut it turns from white "
@@ -132,25 +133,26 @@ constexpr SignTable signCatalogue{{{
             "to long discussion. You have a gift for linking people, ideas and places that no one "
             "else thought to connect, just as Bran became a bridge for his people. Your impatience "
             "can make you sharp with slower folk, so try to temper your fire with tact. Sport, "
-            "travel and lively teamwork keep your body and spirit in good shape.",
+            "travel and lively teamwork keep your body and spirit in good shape."),
     },
     // Willow
     {
-        .title = "The Willow Tree",
+        .title = ZUDUZE_TRANSLATABLE("The Willow Tree"),
         .pictureIndex = 12,
-        .rulingPlanet = "Moon",
-        .rulingDeity = "The Moon goddess - Ceridwen",
-        .rulingAnimal = "The hare which symbolizes quick adoptions and adjustments",
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Moon"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The Moon goddess - Ceridwen"),
+        .rulingAnimal =
+            ZUDUZE_TRANSLATABLE("The hare which symbolizes quick adoptions and adjustments"),
         .oghamTerm = "Saille",
-        .luckyColor = "Any bright color",
-        .luckyMonth = "February",
-        .luckyLetter = "S",
-        .luckyGemstone = "Moonstone",
-        .luckyFlower = "Primrose",
-        .treeClass = "Peasant",
-        .polarity = "Feminine",
+        .luckyColor = ZUDUZE_TRANSLATABLE("Any bright color"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("February"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("S"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Moonstone"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Primrose"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Peasant"),
+        .polarity = ZUDUZE_TRANSLATABLE("Feminine"),
         .famousPeople = "Charlie Chaplin, Sigmund Freud, Audrey Hepburn",
-        .characteristics =
+        .characteristics = ZUDUZE_TRANSLATABLE(
             "The willow, Saille to the Ogham carvers, loves water and moonlight and "
             "is sacred to the Moon goddess Ceridwen, keeper of the cauldron of wisdom and rebirth. "
             "It bends under the storm without breaking, a cut branch thrust into wet ground will "
@@ -166,25 +168,25 @@ constexpr SignTable signCatalogue{{{
             "feel hurt you may withdraw into silence. As a lover you are devoted, romantic and "
             "protective, and you need a patient partner who gives you room to dream. Time near "
             "rivers, lakes or the sea restores your spirit better than any medicine, and a "
-            "moonstone close to your skin is said to calm your heart.",
+            "moonstone close to your skin is said to calm your heart."),
     },
     // Hawthorn
     {
-        .title = "The Howthron Tree",
+        .title = ZUDUZE_TRANSLATABLE("The Howthron Tree"),
         .pictureIndex = 4,
-        .rulingPlanet = "Vulcan",
-        .rulingDeity = "The summer flower goddess - Olwen",
-        .rulingAnimal = "The owl which symbolizes patience and wisdom",
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Vulcan"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The summer flower goddess - Olwen"),
+        .rulingAnimal = ZUDUZE_TRANSLATABLE("The owl which symbolizes patience and wisdom"),
         .oghamTerm = "Uath",
-        .luckyColor = "Purple",
-        .luckyMonth = "April/ May",
-        .luckyLetter = "H",
-        .luckyGemstone = "Topaz",
-        .luckyFlower = "Wood Sorrel",
-        .treeClass = "Peasant",
-        .polarity = "Masculine",
+        .luckyColor = ZUDUZE_TRANSLATABLE("Purple"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("April/ May"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("H"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Topaz"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Wood Sorrel"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Peasant"),
+        .polarity = ZUDUZE_TRANSLATABLE("Masculine"),
         .famousPeople = "Arthur Conan Doyle, John F. Kennedy, Marilyn Monroe",
-        .characteristics =
+        .characteristics = ZUDUZE_TRANSLATABLE(
             "The hawthorn, called Uath in Ogham, is the May tree whose white "
             "blossom crowns the hedges at the start of summer. Long held to be a doorway to the "
             "fairy world, a lone thorn standing in a field was never cut, and bringing its blossom "
@@ -200,25 +202,25 @@ constexpr SignTable signCatalogue{{{
             "guarding others. With those you love you are faithful and protective, though you "
             "guard your own inner life with thorns, and few are allowed to see all of it. Learn to "
             "show your true gifts openly; the world has been waiting for them, and they will "
-            "flower as surely as the May.",
+            "flower as surely as the May."),
     },
     // Oak
     {
-        .title = "The Oak Tree",
+        .title = ZUDUZE_TRANSLATABLE("The Oak Tree"),
         .pictureIndex = 8,
-        .rulingPlanet = "Jupiter",
-        .rulingDeity = "The father of all Gods - Dagda",
-        .rulingAnimal = "The wren which symbolizes simplicity and wit",
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Jupiter"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The father of all Gods - Dagda"),
+        .rulingAnimal = ZUDUZE_TRANSLATABLE("The wren which symbolizes simplicity and wit"),
         .oghamTerm = "Duir",
-        .luckyColor = "Black and dark brown",
-        .luckyMonth = "May",
-        .luckyLetter = "D",
-        .luckyGemstone = "Diamond",
-        .luckyFlower = "Coltsfoot",
-        .treeClass = "Chieftain",
-        .polarity = "Masculine",
+        .luckyColor = ZUDUZE_TRANSLATABLE("Black and dark brown"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("May"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("D"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Diamond"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Coltsfoot"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Chieftain"),
+        .polarity = ZUDUZE_TRANSLATABLE("Masculine"),
         .famousPeople = "Anne Frank, Helen Keller",
-        .characteristics =
+        .characteristics = ZUDUZE_TRANSLATABLE(
             "The oak is the king of the forest and one of the most sacred trees of "
             "all; its Ogham name, Duir, means door, and the oak was seen as the gateway to "
             "strength and deep knowledge. Some say the very word Druid grew from an old name for "
@@ -233,25 +235,25 @@ constexpr SignTable signCatalogue{{{
             "change your mind, and you may take on so much that you forget your own needs. You "
             "thrive in leadership, law, teaching, building or any work that serves the common "
             "good, and your word, once given, is as solid as oak. Pace yourself, and your deep "
-            "roots will carry you through a long and rich life.",
+            "roots will carry you through a long and rich life."),
     },
     // Holly
     {
-        .title = "The Holly Tree",
+        .title = ZUDUZE_TRANSLATABLE("The Holly Tree"),
         .pictureIndex = 6,
-        .rulingPlanet = "Earth",
-        .rulingDeity = "The smith god - Govannon",
-        .rulingAnimal = "The unicorn which symbolizes strength and purity",
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Earth"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The smith god - Govannon"),
+        .rulingAnimal = ZUDUZE_TRANSLATABLE("The unicorn which symbolizes strength and purity"),
         .oghamTerm = "Tinn",
-        .luckyColor = "Dark grey",
-        .luckyMonth = "June",
-        .luckyLetter = "T",
-        .luckyGemstone = "Red Carnelian",
-        .luckyFlower = "Meadow - Sweet",
-        .treeClass = "Peasant",
-        .polarity = "Feminine",
+        .luckyColor = ZUDUZE_TRANSLATABLE("Dark grey"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("June"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("T"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Red Carnelian"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Meadow - Sweet"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Peasant"),
+        .polarity = ZUDUZE_TRANSLATABLE("Feminine"),
         .famousPeople = "Nelson Mandela, Ernest Hemingway, Amelia Earhart",
-        .characteristics =
+        .characteristics = ZUDUZE_TRANSLATABLE(
             "The holly, Tinn in the old tree alphabet, keeps its glossy green "
             "leaves through the darkest winter and arms them with sharp points, so it has always "
             "been a tree of life, guardianship and endurance. In old lore the Holly King takes the "
@@ -267,25 +269,26 @@ constexpr SignTable signCatalogue{{{
             "people see, and you defend those you love fiercely. You can grow restless or proud "
             "when your efforts go unnoticed, and you sometimes hide insecurity behind prickles. "
             "Once you have chosen a partner you are loyal, warm and steadfast, and a career in "
-            "management, engineering, crafts or public service rewards your gifts.",
+            "management, engineering, crafts or public service rewards your gifts."),
     },
     // Hazel
     {
-        .title = "The Hazel Tree",
+        .title = ZUDUZE_TRANSLATABLE("The Hazel Tree"),
         .pictureIndex = 5,
-        .rulingPlanet = "Mercury",
-        .rulingDeity = "The sea god and the god of disguise - Manannan Mac Lir",
-        .rulingAnimal = "The salmon which symbolizes inspiration",
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Mercury"),
+        .rulingDeity =
+            ZUDUZE_TRANSLATABLE("The sea god and the god of disguise - Manannan Mac Lir"),
+        .rulingAnimal = ZUDUZE_TRANSLATABLE("The salmon which symbolizes inspiration"),
         .oghamTerm = "Coll",
-        .luckyColor = "Brown",
-        .luckyMonth = "July",
-        .luckyLetter = "K and C",
-        .luckyGemstone = "Amethyst",
-        .luckyFlower = "Vervain",
-        .treeClass = "Chieftain",
-        .polarity = "Feminine",
+        .luckyColor = ZUDUZE_TRANSLATABLE("Brown"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("July"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("K and C"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Amethyst"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Vervain"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Chieftain"),
+        .polarity = ZUDUZE_TRANSLATABLE("Feminine"),
         .famousPeople = "Alfred Hitchcock, Napoleon Bonaparte, Johann Wolfgang von Goethe",
-        .characteristics =
+        .characteristics = ZUDUZE_TRANSLATABLE(
             "Coll, the hazel of the Ogham, stands for wisdom and poetic insight. "
             "Old tales speak of nine hazels that hung over a sacred well and dropped their nuts "
             "into the water, where a salmon ate them and became the wisest creature in the world; "
@@ -300,25 +303,26 @@ constexpr SignTable signCatalogue{{{
             "kind to yourself when plans go astray. Your wit can be cutting, yet you are charming, "
             "and your friends know they can count on you for honest advice and practical help. "
             "Like Manannan, you can slip into any role a moment demands. Research, teaching, "
-            "medicine or any field that rewards a brilliant mind will satisfy you.",
+            "medicine or any field that rewards a brilliant mind will satisfy you."),
     },
     // Vine
     {
-        .title = "The Vine Tree",
+        .title = ZUDUZE_TRANSLATABLE("The Vine Tree"),
         .pictureIndex = 11,
-        .rulingPlanet = "Venus",
-        .rulingDeity = "The god of light - Tuatha De Dannan",
-        .rulingAnimal = "The swan which symbolizes beauty and has a graceful nature",
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Venus"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The god of light - Tuatha De Dannan"),
+        .rulingAnimal =
+            ZUDUZE_TRANSLATABLE("The swan which symbolizes beauty and has a graceful nature"),
         .oghamTerm = "Muin",
-        .luckyColor = "All multi-hued colors",
-        .luckyMonth = "August",
-        .luckyLetter = "M",
-        .luckyGemstone = "Emerald",
-        .luckyFlower = "Valerian",
-        .treeClass = "Chieftain",
-        .polarity = "Androgynous",
+        .luckyColor = ZUDUZE_TRANSLATABLE("All multi-hued colors"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("August"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("M"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Emerald"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Valerian"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Chieftain"),
+        .polarity = ZUDUZE_TRANSLATABLE("Androgynous"),
         .famousPeople = "Freddie Mercury, Agatha Christie, H. G. Wells",
-        .characteristics =
+        .characteristics = ZUDUZE_TRANSLATABLE(
             "The vine, which the Ogham writes as Muin, speaks of harvest, joy and "
             "prophecy; its fruit ripens in the short golden weeks before the cold, and its wine "
             "was thought to loosen the tongue and reveal the truth. Your month holds the autumn "
@@ -333,25 +337,26 @@ constexpr SignTable signCatalogue{{{
             "sometimes uncertain of yourself, needing approval more than you admit. When you trust "
             "your own judgment, you become a wise counselor and a true friend. Art, design, law "
             "and hospitality all bring out your best, and a harmonious home, filled with color and "
-            "music, keeps your health in good order.",
+            "music, keeps your health in good order."),
     },
     // Ivy
     {
-        .title = "The Ivy Tree",
+        .title = ZUDUZE_TRANSLATABLE("The Ivy Tree"),
         .pictureIndex = 7,
-        .rulingPlanet = "Persephone",
-        .rulingDeity = "The fairy god - Guinevere",
-        .rulingAnimal = "The butterfly which symbolizes colorful nature and faith",
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Persephone"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The fairy god - Guinevere"),
+        .rulingAnimal =
+            ZUDUZE_TRANSLATABLE("The butterfly which symbolizes colorful nature and faith"),
         .oghamTerm = "Gort",
-        .luckyColor = "Sky blue",
-        .luckyMonth = "September",
-        .luckyLetter = "G",
-        .luckyGemstone = "Opal",
-        .luckyFlower = "Woody Nightshade",
-        .treeClass = "Chieftain",
-        .polarity = "Masculine",
+        .luckyColor = ZUDUZE_TRANSLATABLE("Sky blue"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("September"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("G"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Opal"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Woody Nightshade"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Chieftain"),
+        .polarity = ZUDUZE_TRANSLATABLE("Masculine"),
         .famousPeople = "Mahatma Gandhi, John Lennon, Oscar Wilde",
-        .characteristics =
+        .characteristics = ZUDUZE_TRANSLATABLE(
             "The ivy, whose Ogham name is Gort, winds its way upward in spirals, "
             "clings through every storm and stays green when the other trees stand bare. It "
             "flowers late in the year, feeding the last bees of autumn, and it has come to mean "
@@ -366,25 +371,25 @@ constexpr SignTable signCatalogue{{{
             "ease. Life may test you more than most, but each trial leaves you wiser and more "
             "resourceful. Beware of clinging too tightly to people or to the past; let go, and new "
             "growth follows. In a relationship you are devoted and deeply romantic, and work in "
-            "the caring professions, in diplomacy or in the arts lets your kindness shine.",
+            "the caring professions, in diplomacy or in the arts lets your kindness shine."),
     },
     // Reed
     {
-        .title = "The Reed Tree",
+        .title = ZUDUZE_TRANSLATABLE("The Reed Tree"),
         .pictureIndex = 9,
-        .rulingPlanet = "Pluto",
-        .rulingDeity = "The underworld god - Pwyll",
-        .rulingAnimal = "The hound dog which symbolizes loyalty and honor",
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Pluto"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The underworld god - Pwyll"),
+        .rulingAnimal = ZUDUZE_TRANSLATABLE("The hound dog which symbolizes loyalty and honor"),
         .oghamTerm = "Ngetal",
-        .luckyColor = "Grass green",
-        .luckyMonth = "October",
-        .luckyLetter = "N and G",
-        .luckyGemstone = "Jasper",
-        .luckyFlower = "Water Mint",
-        .treeClass = "Shrub",
-        .polarity = "Feminine",
+        .luckyColor = ZUDUZE_TRANSLATABLE("Grass green"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("October"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("N and G"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Jasper"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Water Mint"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Shrub"),
+        .polarity = ZUDUZE_TRANSLATABLE("Feminine"),
         .famousPeople = "Marie Curie, Claude Monet, Carl Sagan",
-        .characteristics =
+        .characteristics = ZUDUZE_TRANSLATABLE(
             "The reed, written Ngetal in Ogham, rises straight toward the light "
             "while its roots reach deep into hidden waters. It gave the Druids arrows, pens and "
             "thatch, and it stands for the search beneath the surface and for the keeping of what "
@@ -395,25 +400,25 @@ constexpr SignTable signCatalogue{{{
             "Hound. You love a good mystery, and you can coax almost anyone into telling you their "
             "story. You would make a fine detective, researcher, historian or journalist. Your "
             "passion runs deep and you are faithful to the end, but you must learn to trust your "
-            "partner rather than test them.",
+            "partner rather than test them."),
     },
     // Elder
     {
-        .title = "The Elder Tree",
+        .title = ZUDUZE_TRANSLATABLE("The Elder Tree"),
         .pictureIndex = 13,
-        .rulingPlanet = "Saturn",
-        .rulingDeity = "The crown goddess - Cailleach Beara",
-        .rulingAnimal = "The hound dog which symbolizes loyalty and honor",
+        .rulingPlanet = ZUDUZE_TRANSLATABLE("Saturn"),
+        .rulingDeity = ZUDUZE_TRANSLATABLE("The crown goddess - Cailleach Beara"),
+        .rulingAnimal = ZUDUZE_TRANSLATABLE("The hound dog which symbolizes loyalty and honor"),
         .oghamTerm = "Ruis",
-        .luckyColor = "Red",
-        .luckyMonth = "The month of Samhain",
-        .luckyLetter = "R",
-        .luckyGemstone = "Jet or Black Amber",
-        .luckyFlower = "Dandelion",
-        .treeClass = "Shrub",
-        .polarity = "Masculine",
+        .luckyColor = ZUDUZE_TRANSLATABLE("Red"),
+        .luckyMonth = ZUDUZE_TRANSLATABLE("The month of Samhain"),
+        .luckyLetter = ZUDUZE_TRANSLATABLE("R"),
+        .luckyGemstone = ZUDUZE_TRANSLATABLE("Jet or Black Amber"),
+        .luckyFlower = ZUDUZE_TRANSLATABLE("Dandelion"),
+        .treeClass = ZUDUZE_TRANSLATABLE("Shrub"),
+        .polarity = ZUDUZE_TRANSLATABLE("Masculine"),
         .famousPeople = "Mark Twain, Walt Disney, Jane Austen",
-        .characteristics =
+        .characteristics = ZUDUZE_TRANSLATABLE(
             "The elder, whose Ogham letter is Ruis, speaks of endings and renewal. "
             "Its branches break easily, yet it grows back from any damaged stem with astonishing "
             "speed, and its creamy flowers and dark berries have long been gathered for cordials, "
@@ -428,7 +433,7 @@ constexpr SignTable signCatalogue{{{
             "your younger years, but every fall teaches you something, and you recover faster than "
             "anyone. Helpful by nature, you are ready to lend a hand to anyone in trouble, and you "
             "give without keeping score. Travel, writing and teaching feed your restless mind, and "
-            "long walks in the winter air keep you strong and clear-headed.",
+            "long walks in the winter air keep you strong and clear-headed."),
     },
 }}};
 

@@ -2,11 +2,15 @@
 // compiled in. The sign window shows a record; the report reprints what the sign window shows.
 #pragma once
 
+#include "core/Translatable.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
 
 namespace zuduze {
+
+ZUDUZE_TRANSLATION_CONTEXT(SignCatalogue);
 
 // In calendar order, Birch spanning the turn of the year.
 enum class TreeSign {

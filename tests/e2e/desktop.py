@@ -144,8 +144,12 @@ class Program:
             pass
         return None
 
-    def start(self):
+    def start(self, **environment):
         env = dict(os.environ)
+        # English, whatever the language of the desktop the tests run on, unless a test asks
+        # for another.
+        env.update(LANGUAGE="en")
+        env.update(environment)
         env.update(HOME=self.home, XDG_RUNTIME_DIR=self.runtime,
                    XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
                    PATH=self.bin + os.pathsep + env.get("PATH", ""), BROWSER="")

@@ -17,7 +17,9 @@ Printing* loadPrinting(QString* message) {
     using Entry = Printing* (*)();
     const auto entry = reinterpret_cast<Entry>(module.resolve(kPrintingEntry));
     if (!entry) {
-        *message = QStringLiteral("Printing is not available.\r\n\r\n") + module.errorString();
+        *message =
+            QCoreApplication::translate("zuduze::Printing", "Printing is not available.\r\n\r\n") +
+            module.errorString();
         return nullptr;
     }
     // Never unloaded: the module stays for the run.

@@ -1,6 +1,7 @@
 #include "ui/printing/ReportPrinting.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,7 +67,8 @@ QString makeFileBeside(const QFileInfo& target, QString* reason) {
             return {};
         }
     }
-    *reason = QStringLiteral("No temporary file could be made beside it.");
+    *reason = QCoreApplication::translate("zuduze::ReportPrinting",
+                                          "No temporary file could be made beside it.");
     return {};
 }
 
@@ -145,7 +147,8 @@ bool printReportToFile(const QTextDocument& document, const QTextCursor& selecti
     QFile::remove(temporary);
     if (!whole) {
         // What stopped the writing is not reported by the printer; most often the disk is full.
-        *reason = QStringLiteral("Not all of it could be written: the disk may be full.");
+        *reason = QCoreApplication::translate(
+            "zuduze::ReportPrinting", "Not all of it could be written: the disk may be full.");
     } else {
         *reason = QString::fromStdString(failure.message());
     }

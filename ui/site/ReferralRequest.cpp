@@ -3,6 +3,7 @@
 #include "ui/services/WindowServices.h"
 #include "ui/site/WebLinks.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace zuduze {
@@ -17,6 +18,22 @@ QString queryValue(const QString& value) {
 
 } // namespace
 
+QString namePlaceholder() {
+    return QCoreApplication::translate("zuduze::ReferralRequest", "Your Name");
+}
+QString emailPlaceholder() {
+    return QCoreApplication::translate("zuduze::ReferralRequest", "Your Email Address");
+}
+QString messagePlaceholder() {
+    return QCoreApplication::translate("zuduze::ReferralRequest", "Your Message");
+}
+QString friendNamePlaceholder() {
+    return QCoreApplication::translate("zuduze::ReferralRequest", "Friend's Name");
+}
+QString friendEmailPlaceholder() {
+    return QCoreApplication::translate("zuduze::ReferralRequest", "Friend's Email Address");
+}
+
 QString trimBlanks(const QString& text) {
     qsizetype first = 0;
     qsizetype last = text.size();
@@ -30,18 +47,25 @@ QString trimBlanks(const QString& text) {
 void sendReferral(ReferralDetails& details, WindowServices& services, QWidget* owner) {
     const struct {
         const QString& value;
-        const QString& placeholder;
+        const QString placeholder;
         const char* refusal;
     } checks[] = {
-        {details.senderName, kNamePlaceholder, "Please Enter Your Name"},
-        {details.senderEmail, kEmailPlaceholder, "Please Enter Your Email"},
-        {details.message, kMessagePlaceholder, "Please Enter Your Message"},
-        {details.friendName, kFriendNamePlaceholder, "Please Enter Your Friend's Name"},
-        {details.friendEmail, kFriendEmailPlaceholder, "Please Enter Your Friend's Email"},
+        {details.senderName, namePlaceholder(),
+         QT_TRANSLATE_NOOP("zuduze::ReferralRequest", "Please Enter Your Name")},
+        {details.senderEmail, emailPlaceholder(),
+         QT_TRANSLATE_NOOP("zuduze::ReferralRequest", "Please Enter Your Email")},
+        {details.message, messagePlaceholder(),
+         QT_TRANSLATE_NOOP("zuduze::ReferralRequest", "Please Enter Your Message")},
+        {details.friendName, friendNamePlaceholder(),
+         QT_TRANSLATE_NOOP("zuduze::ReferralRequest", "Please Enter Your Friend's Name")},
+        {details.friendEmail, friendEmailPlaceholder(),
+         QT_TRANSLATE_NOOP("zuduze::ReferralRequest", "Please Enter Your Friend's Email")},
     };
     for (const auto& check : checks) {
         if (check.value.isEmpty() || check.value == check.placeholder) {
-            services.showMessage(owner, QString::fromUtf8(check.refusal), MessageIcon::Critical);
+            services.showMessage(
+                owner, QCoreApplication::translate("zuduze::ReferralRequest", check.refusal),
+                MessageIcon::Critical);
             return;
         }
     }
@@ -54,10 +78,12 @@ void sendReferral(ReferralDetails& details, WindowServices& services, QWidget* o
         queryValue(details.friendEmail) + QStringLiteral("&taf6=") +
         queryValue(makerEndpoint() + QLatin1Char('/'));
     if (!openReferralRequest(details, services))
-        services.showMessage(owner,
-                             QStringLiteral("The refer-a-friend request could not be opened in "
-                                            "your web browser."),
-                             MessageIcon::Critical);
+        services.showMessage(
+            owner,
+            QCoreApplication::translate("zuduze::ReferralRequest",
+                                        "The refer-a-friend request could not be opened in "
+                                        "your web browser."),
+            MessageIcon::Critical);
 }
 
 bool openReferralRequest(const ReferralDetails& details, WindowServices& services) {

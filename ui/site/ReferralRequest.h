@@ -13,11 +13,11 @@ namespace zuduze {
 class WindowServices;
 
 // What each box shows while the user has entered nothing.
-inline const QString kNamePlaceholder = QStringLiteral("Your Name");
-inline const QString kEmailPlaceholder = QStringLiteral("Your Email Address");
-inline const QString kMessagePlaceholder = QStringLiteral("Your Message");
-inline const QString kFriendNamePlaceholder = QStringLiteral("Friend's Name");
-inline const QString kFriendEmailPlaceholder = QStringLiteral("Friend's Email Address");
+QString namePlaceholder();
+QString emailPlaceholder();
+QString messagePlaceholder();
+QString friendNamePlaceholder();
+QString friendEmailPlaceholder();
 
 // The longest entry each box of the form takes: a name as long as any person's, an e-mail address
 // as long as the mail standards allow, a short message. Even with every character percent-encoded

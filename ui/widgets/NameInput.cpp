@@ -2,6 +2,7 @@
 
 #include "core/BirthDetails.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -19,7 +20,7 @@ int codeOf(QChar c) {
 }
 
 QString onlyAlphabetMessage() {
-    return QString::fromUtf8(kOnlyAlphabetMessage);
+    return QCoreApplication::translate("BirthDetails", kOnlyAlphabetMessage);
 }
 
 // The character code a key press types: 1..26 for Ctrl+letter, 8, 13, 27 for Backspace, Enter
@@ -174,7 +175,9 @@ QString NameValidator::refusal(const QString& text) {
             return onlyAlphabetMessage();
     }
     if (text.size() > kLongestName)
-        return QStringLiteral("Please Enter A Name Of At Most %1 Characters").arg(kLongestName);
+        return QCoreApplication::translate("NameInput",
+                                           "Please Enter A Name Of At Most %1 Characters")
+            .arg(kLongestName);
     return {};
 }
 

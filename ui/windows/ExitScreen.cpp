@@ -128,11 +128,11 @@ ExitScreen::ExitScreen(WindowServices& services)
     ui_->friendEmailEdit->setMaxLength(kEmailMaxLength);
     connect(ui_->messageEdit, &QPlainTextEdit::textChanged, this, &ExitScreen::limitMessageLength);
 
-    setBoxText(ui_->senderNameEdit, kNamePlaceholder);
-    setBoxText(ui_->senderEmailEdit, kEmailPlaceholder);
-    setBoxText(ui_->messageEdit, kMessagePlaceholder + QStringLiteral("\r\n"));
-    setBoxText(ui_->friendNameEdit, kFriendNamePlaceholder);
-    setBoxText(ui_->friendEmailEdit, kFriendEmailPlaceholder);
+    setBoxText(ui_->senderNameEdit, namePlaceholder());
+    setBoxText(ui_->senderEmailEdit, emailPlaceholder());
+    setBoxText(ui_->messageEdit, messagePlaceholder() + QStringLiteral("\r\n"));
+    setBoxText(ui_->friendNameEdit, friendNamePlaceholder());
+    setBoxText(ui_->friendEmailEdit, friendEmailPlaceholder());
 
     fitLabelsToText(ui_->centralwidget);
     fitLabelToText(ui_->versionCaption);
@@ -164,15 +164,15 @@ namespace {
 
 QString placeholderOf(const Ui::ExitScreen& ui, QWidget* box) {
     if (box == ui.senderNameEdit)
-        return kNamePlaceholder;
+        return namePlaceholder();
     if (box == ui.senderEmailEdit)
-        return kEmailPlaceholder;
+        return emailPlaceholder();
     if (box == ui.messageEdit)
-        return kMessagePlaceholder;
+        return messagePlaceholder();
     if (box == ui.friendNameEdit)
-        return kFriendNamePlaceholder;
+        return friendNamePlaceholder();
     if (box == ui.friendEmailEdit)
-        return kFriendEmailPlaceholder;
+        return friendEmailPlaceholder();
     return {};
 }
 
@@ -191,8 +191,7 @@ void ExitScreen::restorePlaceholder(QWidget* box) {
 bool ExitScreen::refuseSpace(QWidget* box, const QString& typed) {
     if (typed != QStringLiteral(" "))
         return false;
-    services_.showMessage(this, QStringLiteral("Email Address Cannot Contain Space"),
-                          MessageIcon::Critical);
+    services_.showMessage(this, tr("Email Address Cannot Contain Space"), MessageIcon::Critical);
     box->setFocus();
     return true;
 }
@@ -251,12 +250,12 @@ void ExitScreen::referFriend() {
     const QString& email = referral_.senderEmail;
     const QString& friendEmail = referral_.friendEmail;
     if (email == friendEmail) {
-        refuse(QStringLiteral("Please Enter Distinct Email Addresses"));
+        refuse(tr("Please Enter Distinct Email Addresses"));
         return;
     }
     if (!email.contains(QLatin1Char('@')) || !friendEmail.contains(QLatin1Char('@')) ||
         !email.contains(QLatin1Char('.')) || !friendEmail.contains(QLatin1Char('.'))) {
-        refuse(QStringLiteral("Please Enter Proper Email Address"));
+        refuse(tr("Please Enter Proper Email Address"));
         return;
     }
     sendReferral(referral_, services_, this);

@@ -14,6 +14,7 @@
 #include "ui_MainWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <cmath>
 
 namespace zuduze {
@@ -93,9 +94,12 @@ MainWindow::MainWindow(WindowServices& services)
 
     for (int day = 1; day <= 31; ++day)
         ui_->dayList->addItem(QString::number(day));
-    for (const char* month : {"January", "February", "March", "April", "May", "June", "July",
-                              "August", "September", "October", "November", "December"})
-        ui_->monthList->addItem(QLatin1String(month));
+    for (const char* month :
+         {QT_TR_NOOP("January"), QT_TR_NOOP("February"), QT_TR_NOOP("March"), QT_TR_NOOP("April"),
+          QT_TR_NOOP("May"), QT_TR_NOOP("June"), QT_TR_NOOP("July"), QT_TR_NOOP("August"),
+          QT_TR_NOOP("September"), QT_TR_NOOP("October"), QT_TR_NOOP("November"),
+          QT_TR_NOOP("December")})
+        ui_->monthList->addItem(tr(month));
     for (int year = 1900; year <= 2099; ++year)
         ui_->yearList->addItem(QString::number(year));
     // A dozen rows that scroll are easier to pick from than a column of every entry.
@@ -130,7 +134,8 @@ void MainWindow::requestSign() {
         const MessageIcon icon = failure->kind == MessageKind::Information
                                      ? MessageIcon::Information
                                      : MessageIcon::None;
-        services_.showMessage(this, QString::fromStdString(failure->message), icon);
+        services_.showMessage(
+            this, QCoreApplication::translate("BirthDetails", failure->message.c_str()), icon);
         if (failure->focus == FocusTarget::FirstName)
             ui_->firstNameEdit->setFocus();
         else if (failure->focus == FocusTarget::LastName)

@@ -82,7 +82,7 @@ void ReportWindow::done(int result) {
 
 void ReportWindow::save() {
     const QString path = services_.askSaveFileName(
-        this, {kAppTitle, QStringLiteral("Rich Text Format (*.rtf)"), QStringLiteral("rtf")});
+        this, {kAppTitle, tr("Rich Text Format (*.rtf)"), QStringLiteral("rtf")});
     if (path.isEmpty())
         return;
 
@@ -99,7 +99,7 @@ void ReportWindow::save() {
         file.commit();
     }
     services_.showMessage(this,
-                          QStringLiteral("The report could not be saved as \"%1\".\r\n\r\n%2")
+                          tr("The report could not be saved as \"%1\".\r\n\r\n%2")
                               .arg(QDir::toNativeSeparators(path), reason),
                           MessageIcon::Critical);
 }
@@ -115,7 +115,7 @@ void ReportWindow::print() {
                                                        ui_->reportView->textCursor(), services_);
     if (outcome.result == PrintOutcome::Result::NotWritten)
         services_.showMessage(this,
-                              QStringLiteral("The report could not be printed to \"%1\".\r\n\r\n%2")
+                              tr("The report could not be printed to \"%1\".\r\n\r\n%2")
                                   .arg(QDir::toNativeSeparators(outcome.file), outcome.reason),
                               MessageIcon::Critical);
 }

@@ -14,14 +14,16 @@
 #include <QResource>
 #include <QScrollBar>
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace zuduze {
 
 namespace {
 
+// The catalogue's texts in the person's language; names, not translated, come back as they are.
 QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return QCoreApplication::translate("SignCatalogue", std::string(text).c_str());
 }
 
 // A screen reader announces a value together with what it is: "Lucky Color: White".
