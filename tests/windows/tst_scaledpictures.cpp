@@ -4,14 +4,18 @@
 #include "core/SignCatalogue.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeServices.h"
+#include "ui/widgets/Look.h"
 #include "ui/windows/AboutDialog.h"
 #include "ui/windows/ExitScreen.h"
-#include "ui/widgets/Look.h"
 #include "ui/windows/SignWindow.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <array>
 #include <cmath>
@@ -45,6 +49,25 @@ qreal ScaleOfThisProcess() {
                : 1.0;
 }
 
+// Runs `function` of this test program in a process of its own, with `environment` added.
+void RunInProcess(const char* function, const QList<std::pair<QString, QString>>& environment) {
+    QProcess child;
+    QProcessEnvironment all = QProcessEnvironment::systemEnvironment();
+    all.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const auto& [name, value] : environment)
+        all.insert(name, value);
+    child.setProcessEnvironment(all);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(function)});
+    QVERIFY(child.waitForFinished(90'000));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             output.constData());
+    // Passed, not skipped.
+    QVERIFY2(output.contains("PASS   : TestScaledPictures::" + QByteArray(function) + "()"),
+             output.constData());
+}
+
 } // namespace
 
 class TestScaledPictures : public QObject {
@@ -53,6 +76,8 @@ private slots:
     void atEachScale_data();
     void atEachScale();
     void shownAtThisScale();
+    void onScreensOfTwoScales();
+    void followsItsScreen();
 };
 
 void TestScaledPictures::atEachScale_data() {
@@ -61,20 +86,9 @@ void TestScaledPictures::atEachScale_data() {
         QTest::newRow(scale) << QString::fromLatin1(scale);
 }
 
-// Runs shownAtThisScale in a process of this program at each scale.
 void TestScaledPictures::atEachScale() {
     QFETCH(QString, scale);
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("shownAtThisScale")});
-    QVERIFY(child.waitForFinished(90'000));
-    const QByteArray output = child.readAll();
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-             output.constData());
+    RunInProcess("shownAtThisScale", {{QStringLiteral("QT_SCALE_FACTOR"), scale}});
 }
 
 // At a scale of 1 each picture is its file to the pixel, as it has always been; above 1 it has
@@ -92,8 +106,8 @@ void TestScaledPictures::shownAtThisScale() {
     const bool dense = scale > 1;
     for (const SignRecord& record : signCatalogue.records) {
         const QString name = QString::fromLatin1(kPictureFiles[record.pictureIndex - 1]);
-        const QImage source = SourceFile(QStringLiteral(ZUDUZE_ASSETS_DIR "/trees/%1%2.png")
-                                             .arg(name, dense ? "@2x" : ""));
+        const QImage source = SourceFile(
+            QStringLiteral(ZUDUZE_ASSETS_DIR "/trees/%1%2.png").arg(name, dense ? "@2x" : ""));
         QVERIFY2(!source.isNull(), qPrintable(name));
         signWindow.setSign(record);
         const QPixmap shown = sign.treePicture->pixmap();
@@ -126,6 +140,47 @@ void TestScaledPictures::shownAtThisScale() {
         QImage pixels = shown.toImage();
         pixels.setDevicePixelRatio(1);
         QCOMPARE(pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied), iconPixels);
+    }
+}
+
+// Two screens side by side, at scales 1 and 2.
+void TestScaledPictures::onScreensOfTwoScales() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile config(folder.filePath(QStringLiteral("screens.json")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(R"({"screens": [
+        {"name": "plain", "x": 0, "y": 0, "width": 1280, "height": 1024, "dpr": 1},
+        {"name": "dense", "x": 1280, "y": 0, "width": 1280, "height": 1024, "dpr": 2}]})");
+    config.close();
+    RunInProcess("followsItsScreen",
+                 {{QStringLiteral("QT_QPA_PLATFORM"),
+                   QStringLiteral("offscreen:configfile=") + config.fileName()}});
+}
+
+// A sign window moved to a screen of another scale shows the picture with that screen's pixels.
+void TestScaledPictures::followsItsScreen() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        QSKIP("Needs two screens, which onScreensOfTwoScales gives it.");
+    FakeServices services;
+    SignWindow signWindow(services);
+    const SignRecord& record = signCatalogue[TreeSign::Ash];
+    signWindow.setSign(record);
+    signWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&signWindow));
+    const QLabel* picture = SignWindowControls(signWindow).treePicture;
+    for (QScreen* screen : {screens[1], screens[0], screens[1]}) {
+        signWindow.windowHandle()->setScreen(screen);
+        QTRY_COMPARE(signWindow.devicePixelRatioF(), screen->devicePixelRatio());
+        const bool dense = screen->devicePixelRatio() > 1;
+        QImage pixels = picture->pixmap().toImage();
+        QCOMPARE(pixels.devicePixelRatio(), dense ? 2.0 : 1.0);
+        pixels.setDevicePixelRatio(1);
+        QCOMPARE(
+            Rgb(pixels),
+            Rgb(SourceFile(
+                QStringLiteral(ZUDUZE_ASSETS_DIR "/trees/ash%1.png").arg(dense ? "@2x" : ""))));
     }
 }
 

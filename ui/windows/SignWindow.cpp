@@ -231,6 +231,13 @@ void SignWindow::goBack() {
     emit backRequested();
 }
 
+bool SignWindow::event(QEvent* event) {
+    // Moved to a screen of another scale: the picture with the pixels for that one.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        setPicture(sign_.pictureIndex);
+    return QMainWindow::event(event);
+}
+
 void SignWindow::closeEvent(QCloseEvent* event) {
     emit closed();
     event->accept();
