@@ -21,7 +21,7 @@ AboutDialog::AboutDialog(WindowServices& services, QWidget* owner)
     setWindowIcon(programIcon());
     setWindowTitle(kWindowCaption);
 
-    ui_->programIconPicture->setPixmap(programIcon().pixmap(32, 32));
+    ui_->programIconPicture->setPixmap(programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
     ui_->versionCaption->setText(kWindowCaption);
     ui_->versionCaption->setAccessibleName(kWindowCaption);
     ui_->description->setText(promo::aboutDescription());

@@ -97,7 +97,7 @@ ExitScreen::ExitScreen(WindowServices& services)
     ui_->versionCaption->setAccessibleName(kExitScreenCaption);
 
     setWindowIcon(programIcon());
-    ui_->programIconPicture->setPixmap(programIcon().pixmap(32, 32));
+    ui_->programIconPicture->setPixmap(programIcon().pixmap(QSize(32, 32), devicePixelRatioF()));
 
     const auto messages = promo::supportMessages();
     const double r = services_.random();

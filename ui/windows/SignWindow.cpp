@@ -54,16 +54,20 @@ QFont bannerFont() {
 
 } // namespace
 
-QImage treePicture(int pictureIndex) {
+QImage treePicture(int pictureIndex, qreal devicePixelRatio) {
     static constexpr std::array<const char*, kPictureCount> kNames{
         "alder", "ash",  "birch", "hawthorn", "hazel",  "holly", "ivy",
         "oak",   "reed", "rowan", "vine",     "willow", "elder"};
     if (pictureIndex < 1 || pictureIndex > kPictureCount)
         return {};
+    // Above a scale of 1 the picture drawn with twice the pixels: shrinking it keeps it sharp,
+    // where enlarging the small one would blur it.
+    const bool dense = devicePixelRatio > 1;
     // Ready pixels (assets/picture-pixels.cpp): width and height, then 8-bit RGB rows, shown
     // from the program's own memory without an image reader.
-    const QResource pixels(
-        QStringLiteral(":/trees/%1.pixels").arg(QLatin1String(kNames[pictureIndex - 1])));
+    const QResource pixels(QStringLiteral(":/trees/%1%2.pixels")
+                               .arg(QLatin1String(kNames[pictureIndex - 1]),
+                                    dense ? QStringLiteral("@2x") : QString()));
     const auto* bytes = pixels.data();
     if (!bytes || pixels.size() < 4 || pixels.compressionAlgorithm() != QResource::NoCompression)
         return {};
@@ -72,7 +76,9 @@ QImage treePicture(int pictureIndex) {
     if (pixels.size() != 4 + qint64(width) * height * 3)
         return {};
     // A copy: the image must not keep pointing into the resource once it is changed.
-    return QImage(bytes + 4, width, height, width * 3, QImage::Format_RGB888).copy();
+    QImage picture = QImage(bytes + 4, width, height, width * 3, QImage::Format_RGB888).copy();
+    picture.setDevicePixelRatio(dense ? 2 : 1);
+    return picture;
 }
 
 QList<QFont> SignWindow::textFonts() {
@@ -209,7 +215,7 @@ void SignWindow::setSign(const SignRecord& record) {
 }
 
 void SignWindow::setPicture(int pictureIndex) {
-    ui_->treePicture->setPixmap(QPixmap::fromImage(treePicture(pictureIndex)));
+    ui_->treePicture->setPixmap(QPixmap::fromImage(treePicture(pictureIndex, devicePixelRatioF())));
 }
 
 void SignWindow::showCentredFirstTime() {
@@ -225,6 +231,13 @@ void SignWindow::showCentredFirstTime() {
 void SignWindow::goBack() {
     hide();
     emit backRequested();
+}
+
+bool SignWindow::event(QEvent* event) {
+    // Moved to a screen of another scale: the picture with the pixels for that one.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        setPicture(sign_.pictureIndex);
+    return QMainWindow::event(event);
 }
 
 void SignWindow::closeEvent(QCloseEvent* event) {

@@ -50,6 +50,7 @@ signals:
     void closed();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -65,6 +66,8 @@ private:
 // The picture list, in its order: alphabetical with Elder last.
 inline constexpr int kPictureCount = 13;
 // The picture at `pictureIndex`, counted from 1 in the picture list's order; null outside it.
-QImage treePicture(int pictureIndex);
+// For a screen at `devicePixelRatio` above 1 it has twice the pixels and a device pixel ratio
+// of 2, so that it is shown at the same size.
+QImage treePicture(int pictureIndex, qreal devicePixelRatio = 1);
 
 } // namespace zuduze
