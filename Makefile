@@ -25,8 +25,13 @@ build:
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default
 
-run: build
-	$(BUILD)/app/zuduze-ridavaviz
+# The program alone (with the printing module it loads), in a release build, and started: no
+# test packages, no tests built.
+run:
+	@scripts/install-deps build
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release --target zuduze-ridavaviz
+	$(RELEASE_BUILD)/app/zuduze-ridavaviz
 
 test: build
 	@scripts/install-deps test
