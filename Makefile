@@ -1,4 +1,5 @@
-# The two commands of the README, and a few more. All install what is missing first.
+# The two commands of the README, and a few more. Each first installs what is missing of the
+# packages it needs (scripts/install-deps names the purposes).
 BUILD := build
 SANITIZE_BUILD := build-sanitize
 RELEASE_BUILD := build-release
@@ -14,24 +15,34 @@ LOOK_BEFORE :=
 
 all: build
 
+# Every package of every purpose.
 deps:
 	@scripts/install-deps
 
-build: deps
+# Everything, the tests included, in a debug build.
+build:
+	@scripts/install-deps build
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default
 
-run: build
-	$(BUILD)/app/zuduze-ridavaviz
+# The program alone (with the printing module it loads), in a release build, and started: no
+# test packages, no tests built.
+run:
+	@scripts/install-deps build
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release --target zuduze-ridavaviz
+	$(RELEASE_BUILD)/app/zuduze-ridavaviz
 
 test: build
+	@scripts/install-deps test
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure
 
 # The whole suite again, built under AddressSanitizer and UndefinedBehaviorSanitizer; any report
 # fails the run. Not following __tls_get_addr keeps GCC 12's leak checker from reading a stale
 # dynamic TLS entry at exit, where it crashes ("Tracer caught signal 11") depending on nothing
 # more than the memory layout of the test.
-test-sanitize: deps
+test-sanitize:
+	@scripts/install-deps build test
 	@cmake --preset sanitize >/dev/null
 	@cmake --build --preset sanitize
 	QT_QPA_PLATFORM=offscreen \
@@ -41,16 +52,19 @@ test-sanitize: deps
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure
 
 # The Debian package, from a release build: $(RELEASE_BUILD)/zuduze-ridavaviz_<version>_<arch>.deb
-package: deps
+package:
+	@scripts/install-deps build package
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release --target package
 
 # Installs that package on this machine, starts it from its menu entry, removes it (needs root).
 test-package: package
+	@scripts/install-deps test
 	tests/package/run $(RELEASE_BUILD)/zuduze-ridavaviz_*.deb
 
 # Start, memory and in-process benchmarks of a release build: one table (bench/README.md).
-bench: deps
+bench:
+	@scripts/install-deps build test bench
 	@cmake --preset release -B $(BENCH_BUILD) -DZUDUZE_BUILD_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_BUILD) --target zuduze-ridavaviz-bench baseline-bench reference-bench inprocess-bench
 	@bench/run $(BENCH_BUILD)
@@ -58,6 +72,7 @@ bench: deps
 # A screenshot of every window of the default build; with LOOK_BEFORE=DIR, a pixel-by-pixel
 # comparison with the screenshots in DIR, failing on any difference (scripts/look).
 look: build
+	@scripts/install-deps test
 	scripts/look shoot $(LOOK_PROGRAM) $(LOOK_AFTER)
 ifneq ($(LOOK_BEFORE),)
 	scripts/look compare $(LOOK_BEFORE) $(LOOK_AFTER) $(LOOK_DIFF)
@@ -65,10 +80,12 @@ endif
 
 # Every C++ file of the repository formatted by its .clang-format, with Debian's clang-format
 # (check-format only reports the files that differ, and fails on any).
-format: deps
+format:
+	@scripts/install-deps format
 	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
-check-format: deps
+check-format:
+	@scripts/install-deps format
 	@scripts/check-format
 
 clean:

@@ -56,6 +56,24 @@ def is_focused(acc):
     return acc.getState().contains(pyatspi.STATE_FOCUSED)
 
 
+def xprop(*args):
+    return subprocess.run(["xprop", *args], capture_output=True, text=True, check=True).stdout
+
+
+def wm_active_window():
+    """The window the window manager has made active, the one its own keys (Alt+F4) act on, as
+    (process id, x, y, width, height) of the window's inside; None while there is none."""
+    window = xprop("-root", "_NET_ACTIVE_WINDOW").partition("#")[2].split(",")[0].strip()
+    if not window or int(window, 16) == 0:
+        return None
+    pid = xprop("-id", window, "_NET_WM_PID").partition("=")[2].strip()
+    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True,
+                          check=True).stdout
+    fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+    return (int(pid) if pid else None, *(int(fields[name]) for name in (
+        "Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")))
+
+
 def descendants(acc, skip_lists=True):
     """Every control under `acc`, depth first; the long item lists of drop-down lists are skipped."""
     for i in range(acc.childCount):
@@ -175,12 +193,25 @@ class Program:
         return [w for w in (app.getChildAtIndex(i) for i in range(app.childCount))
                 if w is not None and is_showing(w)]
 
-    def window(self, name, timeout=30.0, active=True):
-        """The shown window called `name`; by default only once it is active, since keys go to
-        the active window."""
+    def is_active(self, window):
+        """Whether `window`, one of this program's, is active both for the program and for the
+        window manager. Each learns it at its own moment, and a key pressed in between is lost:
+        the program's own keys reach the window once the program has made it active, Alt+F4
+        only once the window manager has. The window manager's window is told apart from the
+        program's others by lying where the program says this one lies (where clicks aimed at
+        its controls then land)."""
+        if not is_active(window):
+            return False
+        box = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return wm_active_window() == (self.process.pid, box.x, box.y, box.width, box.height)
+
+    def window(self, name, timeout=30.0, active=True, role_name=None):
+        """The shown window called `name` (of role `role_name`, if given); by default only once
+        it is active, since keys go to the active window."""
         def shown():
             for w in self.windows():
-                if w.name == name and (not active or is_active(w)):
+                if (w.name == name and (role_name is None or role(w) == role_name)
+                        and (not active or self.is_active(w))):
                     return w
             return None
         try:
@@ -188,18 +219,24 @@ class Program:
                               f"the window {name!r}" + (" to be active" if active else ""))
         except AssertionError as error:
             states = [(w.name, is_active(w)) for w in self.windows()]
-            raise AssertionError(f"{error}; windows shown (name, active): {states}") from None
+            try:
+                wm = wm_active_window()
+            except Exception as wm_error:  # gone while we looked
+                wm = wm_error
+            raise AssertionError(f"{error}; windows shown (name, active): {states}; the window "
+                                 f"manager's active window (process, x, y, width, height): "
+                                 f"{wm}") from None
 
     def message(self, timeout=15.0):
-        """The message box that is up, as (box, its text)."""
+        """The message box that is up and active, as (box, its text)."""
         def up():
             for w in self.windows():
-                if role(w) in ("alert", "dialog") and w.name == APP_TITLE:
+                if role(w) in ("alert", "dialog") and w.name == APP_TITLE and self.is_active(w):
                     labels = [text_of(a) for a in find_all(w, "label") if text_of(a)]
                     if labels:
                         return w, "\n".join(labels)
             return None
-        return wait_until(up, timeout, "a message box")
+        return wait_until(up, timeout, "an active message box")
 
     def no_message(self, timeout=15.0):
         wait_until(lambda: not any(role(w) in ("alert", "dialog") and w.name == APP_TITLE

@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import unittest
 
-from desktop import Program, find, key, role, text_of, type_text, wait_until
+from desktop import Program, find, key, text_of, type_text, wait_until
 
 MAIN = "Orvath Zuduze Ridavaviz"
 SIGN = "Your Zuduze Ridavaviz sign"
@@ -36,10 +36,7 @@ class ReportCase(unittest.TestCase):
         folder = tempfile.mkdtemp(prefix="zuduze-save.")
         self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
         key("alt+s")
-        dialog = wait_until(lambda: next((w for w in self.program.windows()
-                                          if role(w) == "dialog" and w.name == MAIN), None),
-                            what="the save dialog")
-        self.assertIsNotNone(dialog)
+        self.program.window(MAIN, role_name="dialog")  # the save dialog
         type_text(os.path.join(folder, "my report"))
         key("Return")
         saved = os.path.join(folder, "my report.rtf")
@@ -65,9 +62,7 @@ class ReportCase(unittest.TestCase):
         key("alt+p")
         self.program.window(REPORT)
         key("alt+p")
-        wait_until(lambda: next((w for w in self.program.windows()
-                                 if role(w) == "dialog" and w.name == "Print"), None),
-                   what="the print dialog")
+        self.program.window("Print", role_name="dialog")
         key("Escape")
         self.program.window(REPORT)
         self.program.no_message()

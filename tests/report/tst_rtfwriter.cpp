@@ -41,7 +41,7 @@ QString RunReader(const QString& name, const QStringList& arguments, const QStri
                   const QDeadlineTimer& deadline, QByteArray* output = nullptr) {
     const QString program = QStandardPaths::findExecutable(name);
     if (program.isEmpty())
-        return name + " is missing: run scripts/install-deps";
+        return name + " is missing: run scripts/install-deps test";
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);

@@ -80,7 +80,7 @@ QPoint PointAt(QTextBrowser* view, int position) {
 QString PdfText(const QString& path, QString* failure) {
     const QString program = QStandardPaths::findExecutable("pdftotext");
     if (program.isEmpty()) {
-        *failure = "pdftotext is missing: run scripts/install-deps";
+        *failure = "pdftotext is missing: run scripts/install-deps test";
         return {};
     }
     QProcess process;
