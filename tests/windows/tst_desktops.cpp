@@ -120,6 +120,12 @@ public:
     std::unique_ptr<ReportWindow> report;
 };
 
+bool ExitScreenMade() {
+    const auto windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](QWidget* window) { return qobject_cast<ExitScreen*>(window); });
+}
+
 QStringList WhatIsWrong(QWidget& shown) {
     QStringList wrong;
     wrong += zuduze::test::OutsideScreen(shown);
@@ -225,6 +231,10 @@ void TestDesktops::windows() {
     const QStringList tooLarge = kTooLarge.value(Size(screen));
     QCOMPARE(shown->findChild<QScrollArea*>("contentsScrollArea") != nullptr,
              tooLarge.contains(window));
+    // What waits for the sign window's first frame (making the exit screen) runs, also where
+    // the window scrolls.
+    if (window == "sign")
+        QTRY_VERIFY(ExitScreenMade());
     // Nothing of the window moves or changes its font with the desktop's font or colours.
     QStringList moved;
     const QStringList places = zuduze::test::ControlsAndFonts(*shown);
