@@ -344,7 +344,7 @@ void fitOnScreen(QWidget* window, QWidget* contents) {
 
     // The space the contents may take: the window's less what lies outside them (a menu bar).
     const QSize inner = contents->size();
-    const QSize room = available - (whole - inner);
+    const QSize room = (available - (whole - inner)).expandedTo({0, 0});
     auto* area = new QScrollArea;
     area->setObjectName(QStringLiteral("contentsScrollArea"));
     area->setFrameShape(QFrame::NoFrame);
