@@ -46,9 +46,9 @@ const QList<Overlay> kOverlays{{"coBrandOffer", "fullBrandOffer"},
 const QList<Overlay> kOutOfReach{{"coBrandOffer", "fullBrandOffer"}, {"messageEdit", ""}};
 
 // The windows larger than the available area of the screens the test runs on (their sizes in
-// device-independent pixels: 1366 x 768 at a scale of 1.5, 1280 x 1024 at 2), whose frame is
-// two pixels wide on the offscreen platform. Under a window manager's title bar the report
-// (515 x 506) is too large there as well.
+// device-independent pixels: 1366 x 768 at a scale of 1.5, 1280 x 1024 at 2). The offscreen
+// platform draws no title bar; under a window manager's, the report (515 x 506) is too large
+// there as well.
 const QMap<QString, QStringList> kTooLarge{{"911x512", {"sign"}},
                                            {"640x512", {"sign", "exit screen"}}};
 
