@@ -1,8 +1,194 @@
 #include "tests/support/LayoutChecks.h"
 
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextBrowser>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zuduze::test {
+
+namespace {
+
+// The controls under `root` that a person sees: shown, and not windows of their own (popups).
+QList<QWidget*> VisibleControls(const QWidget& root) {
+    QList<QWidget*> shown;
+    for (QWidget* widget : root.findChildren<QWidget*>()) {
+        if (!widget->isWindow() && widget->isVisibleTo(&root))
+            shown.append(widget);
+    }
+    return shown;
+}
+
+QString Name(const QWidget* widget) {
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+bool InOverlay(const QWidget* widget, const QList<Overlay>& overlays) {
+    return std::any_of(overlays.begin(), overlays.end(), [widget](const Overlay& pair) {
+        return widget->objectName() == pair.first || widget->objectName() == pair.second;
+    });
+}
+
+QString Rect(const QRect& r) {
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QString Size(const QSize& size) {
+    return QString("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// What a box of `available` size must hold, wrong when it does not: "" when it fits.
+QString Unfitting(const QSize& needed, const QSize& available) {
+    if (needed.width() <= available.width() && needed.height() <= available.height())
+        return {};
+    return "needs " + Size(needed) + ", has " + Size(available);
+}
+
+QString LabelCut(const QLabel* label) {
+    if (!label->parentWidget()->rect().contains(label->geometry()))
+        return "runs out of its parent";
+    if (label->wordWrap()) {
+        const int needed = label->heightForWidth(label->width());
+        return label->height() >= needed ? QString()
+                                         : QString("needs %1 lines' height").arg(needed);
+    }
+    return Unfitting(QSize(label->sizeHint().width(), label->fontMetrics().height()),
+                     label->size());
+}
+
+QString ButtonCut(const QAbstractButton* button) {
+    if (button->text().isEmpty())
+        return {};
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool check = qobject_cast<const QCheckBox*>(button);
+    const QRect contents = button->style()->subElementRect(
+        check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option, button);
+    return Unfitting(button->fontMetrics().size(Qt::TextShowMnemonic, button->text()),
+                     contents.size());
+}
+
+QString GroupTitleCut(const QGroupBox* group) {
+    if (group->title().isEmpty())
+        return {};
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                       QStyle::SC_GroupBoxLabel, group);
+    return group->rect().contains(title) ? QString() : "title " + Size(title.size()) + " runs out";
+}
+
+QString LineEditCut(const QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QRect contents =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    return Unfitting(QSize(0, edit->fontMetrics().height()), contents.size());
+}
+
+QString ListCut(const QComboBox* list) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    option.currentText = list->currentText();
+    option.subControls = QStyle::SC_All;
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list);
+    int widest = 0;
+    for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+    return Unfitting(QSize(widest, list->fontMetrics().height()), field.size());
+}
+
+double Luminance(const QColor& colour) {
+    const auto linear = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+// The colour a widget's text stands on: its own background where it fills it, else that of
+// the nearest widget behind it that fills its own (a window always does).
+QColor Behind(const QWidget* widget, bool itself) {
+    for (const QWidget* under = itself ? widget : widget->parentWidget(); under;
+         under = under->parentWidget()) {
+        if (under->autoFillBackground() || under->isWindow())
+            return under->palette().color(QPalette::Active, under->backgroundRole());
+    }
+    return Qt::white;
+}
+
+struct TextColours {
+    QString what;
+    QColor text;
+    QColor background;
+};
+
+// The text colours a control draws with and what they stand on.
+QList<TextColours> ColoursOf(const QWidget* widget) {
+    const QPalette& palette = widget->palette();
+    const auto colour = [&palette](QPalette::ColorRole role) {
+        return palette.color(QPalette::Active, role);
+    };
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->text().isEmpty())
+            return {};
+        return {{"text", colour(label->foregroundRole()), Behind(label, true)}};
+    }
+    if (qobject_cast<const QPushButton*>(widget))
+        return {{"text", colour(QPalette::ButtonText), colour(QPalette::Button)}};
+    if (const auto* check = qobject_cast<const QCheckBox*>(widget))
+        return {{"text", colour(QPalette::WindowText), Behind(check, false)}};
+    if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+        if (group->title().isEmpty())
+            return {};
+        return {{"title", colour(QPalette::WindowText), Behind(group, true)}};
+    }
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget))
+        return {{"text", colour(QPalette::Text), colour(QPalette::Base)}};
+    if (qobject_cast<const QMenuBar*>(widget))
+        return {{"entries", colour(QPalette::WindowText), colour(QPalette::Window)}};
+    if (const auto* box = qobject_cast<const QAbstractScrollArea*>(widget)) {
+        if (qobject_cast<const QScrollArea*>(box))
+            return {};
+        QList<TextColours> colours{{"text", colour(QPalette::Text), colour(QPalette::Base)}};
+        if (qobject_cast<const QTextBrowser*>(box))
+            colours.append({"links", colour(QPalette::Link), colour(QPalette::Base)});
+        return colours;
+    }
+    return {};
+}
+
+bool IsControl(const QWidget* widget) {
+    if (qobject_cast<const QScrollArea*>(widget))
+        return false; // a window's contents, not a control
+    if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+        qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractScrollArea*>(widget))
+        return true;
+    return qobject_cast<const QLabel*>(widget) &&
+           widget->cursor().shape() == Qt::PointingHandCursor;
+}
+
+} // namespace
 
 QStringList LabelsCutOff(const QWidget& root) {
     QStringList cut;
@@ -17,6 +203,154 @@ QStringList LabelsCutOff(const QWidget& root) {
             cut.append(label->objectName() + ": " + label->text().left(30));
     }
     return cut;
+}
+
+QStringList TextsCutOff(const QWidget& root) {
+    QStringList cut;
+    for (const QWidget* widget : VisibleControls(root)) {
+        QString wrong;
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            if (!label->text().isEmpty())
+                wrong = LabelCut(label);
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            wrong = ButtonCut(button);
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+            wrong = GroupTitleCut(group);
+        } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+            wrong = LineEditCut(edit);
+        } else if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
+            wrong = ListCut(list);
+        }
+        if (!wrong.isEmpty())
+            cut.append(Name(widget) + ": " + wrong);
+    }
+    return cut;
+}
+
+QStringList Overlaps(const QWidget& root, const QList<Overlay>& overlays) {
+    QStringList found;
+    QList<const QWidget*> parents{&root};
+    for (const QWidget* widget : VisibleControls(root))
+        parents.append(widget);
+    for (const QWidget* parent : parents) {
+        QList<const QWidget*> children;
+        for (const QObject* child : parent->children()) {
+            const auto* widget = qobject_cast<const QWidget*>(child);
+            if (widget && !widget->isWindow() && widget->isVisibleTo(&root))
+                children.append(widget);
+        }
+        for (qsizetype i = 0; i < children.size(); ++i) {
+            for (qsizetype j = i + 1; j < children.size(); ++j) {
+                const QWidget* a = children[i];
+                const QWidget* b = children[j];
+                if (!a->geometry().intersects(b->geometry()))
+                    continue;
+                const Overlay pair(a->objectName(), b->objectName());
+                const Overlay reversed(b->objectName(), a->objectName());
+                if (overlays.contains(pair) || overlays.contains(reversed))
+                    continue;
+                found.append(Name(a) + " " + Rect(a->geometry()) + " overlaps " + Name(b) + " " +
+                             Rect(b->geometry()));
+            }
+        }
+    }
+    return found;
+}
+
+QStringList ControlsNotReached(QWidget& window, const QList<Overlay>& overlays) {
+    QStringList missed;
+    for (QWidget* widget : VisibleControls(window)) {
+        if (!IsControl(widget) || InOverlay(widget, overlays))
+            continue;
+        // A control inside another's scrolling part (a text box's scroll bar) is that one's.
+        bool part = false;
+        for (QWidget* up = widget->parentWidget(); up && up != &window; up = up->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(up))
+                area->ensureWidgetVisible(widget, 0, 0);
+            else if (qobject_cast<QAbstractScrollArea*>(up))
+                part = true;
+        }
+        if (part)
+            continue;
+        QList<QPoint> points;
+        if (qobject_cast<QAbstractButton*>(widget)) {
+            for (int y = 0; y < widget->height(); ++y) {
+                for (int x = 0; x < widget->width(); ++x)
+                    points.append(QPoint(x, y));
+            }
+        } else {
+            points.append(widget->rect().center());
+        }
+        for (const QPoint& point : points) {
+            const QWidget* hit = window.childAt(widget->mapTo(&window, point));
+            if (hit != widget && !widget->isAncestorOf(hit)) {
+                missed.append(QString("%1 at %2,%3: %4")
+                                  .arg(Name(widget))
+                                  .arg(point.x())
+                                  .arg(point.y())
+                                  .arg(hit ? Name(hit) : QString("outside the window")));
+                break;
+            }
+        }
+    }
+    return missed;
+}
+
+double ContrastRatio(const QColor& one, const QColor& other) {
+    const double a = Luminance(one);
+    const double b = Luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QStringList LowContrastTexts(const QWidget& root, const QStringList& exempt) {
+    QStringList low;
+    QList<QWidget*> widgets = VisibleControls(root);
+    for (const QWidget* widget : widgets) {
+        if (exempt.contains(widget->objectName()) || !widget->isEnabled())
+            continue;
+        for (const TextColours& colours : ColoursOf(widget)) {
+            const double ratio = ContrastRatio(colours.text, colours.background);
+            if (ratio < 4.5)
+                low.append(QString("%1 %2: %3 on %4, %5 : 1")
+                               .arg(Name(widget), colours.what, colours.text.name(),
+                                    colours.background.name())
+                               .arg(ratio, 0, 'f', 2));
+        }
+    }
+    return low;
+}
+
+QStringList OutsideScreen(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return {"no screen"};
+    const QRect available = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    if (available.contains(frame))
+        return {};
+    return {Name(&window) + ": frame " + Rect(frame) + " outside " + Rect(available)};
+}
+
+QStringList ControlsAndFonts(const QWidget& root) {
+    const QWidget* central = root.findChild<QWidget*>("centralwidget");
+    if (!central)
+        central = &root;
+    QStringList lines;
+    for (const QWidget* widget : central->findChildren<QWidget*>()) {
+        if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_") ||
+            widget->isWindow())
+            continue;
+        const QPoint at = widget->mapTo(central, QPoint(0, 0));
+        const QFont font = widget->font();
+        lines.append(QString("%1 %2,%3 %4 %5 %6pt%7%8")
+                         .arg(Name(widget))
+                         .arg(at.x())
+                         .arg(at.y())
+                         .arg(Size(widget->size()), QFontInfo(font).family())
+                         .arg(font.pointSizeF())
+                         .arg(font.bold() ? " bold" : "", font.underline() ? " underlined" : ""));
+    }
+    return lines;
 }
 
 } // namespace zuduze::test

@@ -137,13 +137,9 @@ void TestGerman::everyTextInGerman() {
     FakeServices germanServices;
     const std::unique_ptr<QWidget> german = make(germanServices);
     const QMap<QString, QString> germanTexts = Texts(*german);
-    // German is longer than English: nothing may be cut off.
-    const QStringList cut = zuduze::test::LabelsCutOff(*german);
-    for (const QAbstractButton* button : german->findChildren<QAbstractButton*>()) {
-        if (!button->text().isEmpty() && button->isVisibleTo(german.get()))
-            QVERIFY2(button->sizeHint().width() <= button->width(),
-                     qPrintable(button->objectName()));
-    }
+    // German is longer than English: nothing may be cut off, labels, buttons, check boxes and
+    // boxes alike, each measured inside the room its style leaves for text.
+    const QStringList cut = zuduze::test::TextsCutOff(*german);
 
     qDeleteAll(qApp->findChildren<QTranslator*>());
     FakeServices englishServices;

@@ -24,6 +24,10 @@ namespace {
 constexpr int kGroupTitleTop = 7;
 constexpr int kGroupTitleLeft = 6;
 constexpr int kGroupTitlePadding = 3;
+// A panel (a group box filled with its own colour): its title inside its square border.
+constexpr int kPanelTitleTop = 2;
+constexpr int kPanelTitleLeft = 7;
+constexpr int kPanelTitlePadding = 2;
 constexpr qreal kCornerRadius = 3;
 // A drop-down list's arrow box, and the space before its text.
 constexpr int kArrowBoxWidth = 16;
@@ -152,10 +156,27 @@ QFont titleFont(const QWidget* widget) {
     return font;
 }
 
-// The title's box: the text as written, with a space after it unless it holds an ampersand,
-// measured as Qt's style sheets measure it, so that titles sit where they always have.
+// A group box that fills its background with its own colour (the exit screen's panels) is a
+// panel: a square border, its title inside at the top left. One on its parent's background has
+// its title set into its rounded frame.
+bool isPanel(const QWidget* widget) {
+    return widget && widget->autoFillBackground();
+}
+
+int titlePadding(const QWidget* widget) {
+    return isPanel(widget) ? kPanelTitlePadding : kGroupTitlePadding;
+}
+
+// The title's box: the text as written, with a space after it (in a frame, unless it holds an
+// ampersand), measured as Qt's style sheets measure it, so that titles sit where they always
+// have.
 QRect groupTitleRect(const QStyleOptionGroupBox* box, const QWidget* widget) {
     const QFontMetrics metrics(titleFont(widget));
+    if (isPanel(widget)) {
+        const int width = metrics.size(Qt::TextShowMnemonic, box->text + QLatin1Char(' ')).width();
+        return QRect(box->rect.topLeft() + QPoint(kPanelTitleLeft, kPanelTitleTop),
+                     QSize(width + 2 * kPanelTitlePadding, metrics.height()));
+    }
     int width = metrics.boundingRect(QRect(), 0, box->text).width();
     if (!box->text.contains(QLatin1Char('&')))
         width += metrics.horizontalAdvance(QLatin1Char(' '));
@@ -168,6 +189,12 @@ QRect groupTitleRect(const QStyleOptionGroupBox* box, const QWidget* widget) {
 QSet<const QWidget*>& flatWindows() {
     static QSet<const QWidget*> windows;
     return windows;
+}
+
+// The controls of flat windows that are drawn the platform's way all the same.
+QSet<const QWidget*>& desktopWayWidgets() {
+    static QSet<const QWidget*> widgets;
+    return widgets;
 }
 
 } // namespace
@@ -186,8 +213,17 @@ void FlatStyle::applyTo(QWidget* window) {
     }
 }
 
+void FlatStyle::drawDesktopWay(QWidget* widget) {
+    if (!desktopWayWidgets().contains(widget)) {
+        desktopWayWidgets().insert(widget);
+        QObject::connect(widget, &QObject::destroyed,
+                         [widget] { desktopWayWidgets().remove(widget); });
+    }
+}
+
 bool FlatStyle::isFlat(const QWidget* widget) {
-    return widget && flatWindows().contains(widget->window());
+    return widget && flatWindows().contains(widget->window()) &&
+           !desktopWayWidgets().contains(widget);
 }
 
 QIcon FlatStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
@@ -314,14 +350,20 @@ void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     if (!isFlat(widget) || control != CC_GroupBox || !box)
         return QProxyStyle::drawComplexControl(control, option, painter, widget);
     const QRect title = groupTitleRect(box, widget);
-    const QRect frame = subControlRect(CC_GroupBox, option, SC_GroupBoxFrame, widget);
+    const int padding = titlePadding(widget);
     painter->save();
-    // The frame stops either side of the title.
-    painter->setClipRegion(QRegion(box->rect) - QRegion(title));
-    drawRoundedBorder(painter, frame, box->palette.mid().color(), 1, Qt::NoBrush);
-    painter->setClipping(false);
+    if (isPanel(widget)) {
+        painter->setPen(box->palette.mid().color());
+        painter->drawRect(box->rect.adjusted(0, 0, -1, -1));
+    } else {
+        // The frame stops either side of the title.
+        const QRect frame = subControlRect(CC_GroupBox, option, SC_GroupBoxFrame, widget);
+        painter->setClipRegion(QRegion(box->rect) - QRegion(title));
+        drawRoundedBorder(painter, frame, box->palette.mid().color(), 1, Qt::NoBrush);
+        painter->setClipping(false);
+    }
     painter->setFont(titleFont(widget));
-    proxy()->drawItemText(painter, title.adjusted(kGroupTitlePadding, 0, -kGroupTitlePadding, 0),
+    proxy()->drawItemText(painter, title.adjusted(padding, 0, -padding, 0),
                           Qt::AlignCenter | Qt::TextShowMnemonic, box->palette,
                           box->state & State_Enabled, box->text, QPalette::WindowText);
     painter->restore();
@@ -377,14 +419,16 @@ QRect FlatStyle::subControlRect(ComplexControl control, const QStyleOptionComple
     const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
     if (!isFlat(widget) || control != CC_GroupBox || !box)
         return QProxyStyle::subControlRect(control, option, subControl, widget);
-    const QRect frame = box->rect.adjusted(0, kGroupTitleTop, 0, 0);
+    const QRect frame = isPanel(widget) ? box->rect : box->rect.adjusted(0, kGroupTitleTop, 0, 0);
     switch (subControl) {
     case SC_GroupBoxFrame:
         return frame;
     case SC_GroupBoxContents:
         return frame.adjusted(1, 1, -1, -1);
-    case SC_GroupBoxLabel:
-        return groupTitleRect(box, widget).adjusted(kGroupTitlePadding, 0, -kGroupTitlePadding, 0);
+    case SC_GroupBoxLabel: {
+        const int padding = titlePadding(widget);
+        return groupTitleRect(box, widget).adjusted(padding, 0, -padding, 0);
+    }
     case SC_GroupBoxCheckBox:
         return {};
     default:

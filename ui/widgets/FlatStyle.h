@@ -17,8 +17,11 @@ class FlatStyle final : public QProxyStyle {
 public:
     // Draws the controls of `window` flat, making this the application's style if it is not
     // yet; give it before the window's controls are made. Windows not given keep the platform's
-    // look, and style sheets draw on top of it as before.
+    // look.
     static void applyTo(QWidget* window);
+    // Draws `widget` the platform's way although its window is flat (the exit screen's buttons
+    // and boxes, which keep the desktop's look).
+    static void drawDesktopWay(QWidget* widget);
 
     explicit FlatStyle(const QString& baseStyle);
 

@@ -8,14 +8,18 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLayout>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -149,7 +153,7 @@ namespace {
 // document, and its own hint lays the document out twice; this is the same size, the natural
 // width and the height of the text's one line, from a single layout.
 QSize oneLineSizeHint(const QLabel* label) {
-    // As the size hint does: a style sheet may still set the font.
+    // As the size hint does: polishing may still set the font.
     label->ensurePolished();
     const bool plain = label->textFormat() == Qt::PlainText ||
                        (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
@@ -192,10 +196,19 @@ void fitLabelsToText(QWidget* root) {
     }
 }
 
-QFont interfaceFont() {
+QFont fontFor(const FontSpec& spec) {
     QFont font(interfaceFontFamily());
-    font.setPointSizeF(8.25);
+    font.setPointSizeF(spec.points);
+    // Every emphasis set, the plain ones too, so that none comes from the desktop's font.
+    font.setBold(spec.bold);
+    font.setItalic(false);
+    font.setUnderline(spec.underline);
+    font.setStrikeOut(false);
     return font;
+}
+
+QFont interfaceFont() {
+    return fontFor(fonts::text);
 }
 
 void prepareFlatWindow(QWidget* window, const QColor& background) {
@@ -205,27 +218,30 @@ void prepareFlatWindow(QWidget* window, const QColor& background) {
 }
 
 QFont buttonFont() {
-    return fontWith(true, false);
+    return fontFor(fonts::strong);
 }
 
 void setFlatButtonLook(QPushButton* button) {
     button->setFont(buttonFont());
-    setColours(button, {{QPalette::Button, QColor(192, 192, 255)},
-                        {QPalette::ButtonText, Qt::black},
-                        {QPalette::Light, QColor(208, 208, 255)}, // under the pointer
-                        {QPalette::Dark, QColor(168, 168, 235)},  // pressed
-                        {QPalette::Shadow, QColor(60, 40, 90)}}); // border
+    setColours(button, {{QPalette::Button, colours::buttonFace},
+                        {QPalette::ButtonText, colours::black},
+                        {QPalette::Light, colours::buttonHover},
+                        {QPalette::Dark, colours::buttonPressed},
+                        {QPalette::Shadow, colours::buttonBorder}});
 }
 
-QFont fontWith(bool bold, bool underline, qreal points) {
-    QFont font;
-    if (bold)
-        font.setBold(true);
-    if (underline)
-        font.setUnderline(true);
-    if (points > 0)
-        font.setPointSizeF(points);
-    return font;
+void setTextBoxLook(QAbstractScrollArea* box) {
+    box->setFrameShape(QFrame::StyledPanel);
+    setColours(box, {{QPalette::Base, colours::khaki},
+                     {QPalette::Text, colours::black},
+                     {QPalette::Link, colours::link},
+                     {QPalette::LinkVisited, colours::link},
+                     {QPalette::Mid, colours::frame},
+                     {QPalette::Highlight, colours::purple},
+                     {QPalette::HighlightedText, colours::white}});
+    // Its scroll bar keeps the desktop's colours, every one of them: the window's would tint its
+    // outlines.
+    keepDesktopLook(box->verticalScrollBar());
 }
 
 void setColours(QWidget* widget,
@@ -238,16 +254,30 @@ void setColours(QWidget* widget,
     widget->setAutoFillBackground(fillBackground);
 }
 
-void keepDesktopLook(QWidget* widget) {
-    widget->setFont(QApplication::font(widget));
-    // Every role set, so that none comes from the window.
+namespace {
+
+// Every role of the desktop's palette set, so that none comes from the window.
+QPalette desktopPalette(const QWidget* widget) {
     QPalette desktop = QApplication::palette(widget);
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
         const auto colorRole = static_cast<QPalette::ColorRole>(role);
         for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             desktop.setColor(group, colorRole, desktop.color(group, colorRole));
     }
-    widget->setPalette(desktop);
+    return desktop;
+}
+
+} // namespace
+
+void keepDesktopLook(QWidget* widget) {
+    widget->setFont(QApplication::font(widget));
+    widget->setPalette(desktopPalette(widget));
+}
+
+void keepDesktopColours(QWidget* widget, const FontSpec& spec) {
+    widget->setFont(fontFor(spec));
+    widget->setPalette(desktopPalette(widget));
+    FlatStyle::drawDesktopWay(widget);
 }
 
 void makeFixedWindow(QWidget* window) {
@@ -260,6 +290,31 @@ void makeFixedWindow(QWidget* window) {
         window->setFixedSize(window->size());
 }
 
+namespace {
+
+// The frame a window manager draws around a window it has not shown yet: a title bar and thin
+// borders, on the large side.
+constexpr QMargins kLikelyFrame(8, 32, 8, 8);
+
+// The frame around `window`: its own once it has been shown, else that of another window of the
+// program on the screen, else a likely one.
+QMargins frameMargins(const QWidget* window) {
+    const auto shownFrame = [](const QWidget* shown) {
+        return shown->isVisible() && shown->windowHandle() ? shown->windowHandle()->frameMargins()
+                                                           : QMargins();
+    };
+    if (const QMargins own = shownFrame(window); !own.isNull())
+        return own;
+    const auto windows = QApplication::topLevelWidgets();
+    for (const QWidget* other : windows) {
+        if (const QMargins margins = shownFrame(other); !margins.isNull())
+            return margins;
+    }
+    return kLikelyFrame;
+}
+
+} // namespace
+
 void centreOnScreen(QWidget* window) {
     const QScreen* screen = window->screen();
     if (!screen)
@@ -268,8 +323,58 @@ void centreOnScreen(QWidget* window) {
     if (QLayout* layout = window->layout())
         layout->activate();
     QRect frame = window->frameGeometry();
+    // Not shown yet, a window has no frame: the one it is likely to get is centred with it.
+    if (frame == window->geometry())
+        frame = frame.marginsAdded(frameMargins(window));
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
+}
+
+void fitOnScreen(QWidget* window, QWidget* contents) {
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    if (QLayout* layout = window->layout())
+        layout->activate();
+    const QSize available =
+        screen->availableGeometry().size().shrunkBy(frameMargins(window)).expandedTo({0, 0});
+    const QSize whole = window->size();
+    if (whole.width() <= available.width() && whole.height() <= available.height())
+        return;
+
+    // The space the contents may take: the window's less what lies outside them (a menu bar).
+    const QSize inner = contents->size();
+    const QSize room = (available - (whole - inner)).expandedTo({0, 0});
+    auto* area = new QScrollArea;
+    area->setObjectName(QStringLiteral("contentsScrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    // The scroll bars keep the desktop's look, as the text boxes' do.
+    keepDesktopLook(area->horizontalScrollBar());
+    keepDesktopLook(area->verticalScrollBar());
+    const int bar =
+        area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area->verticalScrollBar());
+    // A scroll bar one way takes room the other way, and may make a second one needed.
+    bool across = inner.width() > room.width();
+    bool down = inner.height() > room.height();
+    across = across || (down && inner.width() + bar > room.width());
+    down = down || (across && inner.height() + bar > room.height());
+    const QSize shown(std::min(inner.width() + (down ? bar : 0), room.width()),
+                      std::min(inner.height() + (across ? bar : 0), room.height()));
+
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
+        mainWindow->takeCentralWidget();
+        area->setWidget(contents);
+        mainWindow->setCentralWidget(area);
+    } else {
+        area->setParent(window);
+        area->move(contents->pos());
+        area->setWidget(contents);
+        area->show();
+        window->setFixedSize(whole - (inner - shown));
+    }
+    area->setFixedSize(shown);
+    if (QLayout* layout = window->layout())
+        layout->activate();
 }
 
 } // namespace zuduze

@@ -13,7 +13,9 @@ namespace zuduze {
 
 AboutDialog::AboutDialog(WindowServices& services, QWidget* owner)
     : QDialog(owner), ui_(new Ui::AboutDialog) {
+    prepareFlatWindow(this, colours::purple);
     ui_->setupUi(this);
+    applyLook();
     pressFocusedButtonOnEnter(this);
     makeFixedWindow(this);
     // A dialog to the window manager as well: it stays above the window that opened it.
@@ -36,8 +38,25 @@ AboutDialog::AboutDialog(WindowServices& services, QWidget* owner)
     onClick(ui_->homePageLink, [&services] { openHomePage(services); });
     onClick(ui_->fullBrandLink, [&services] { openFullBrandPage(services); });
 
+    fitOnScreen(this, ui_->centralwidget);
     centreOnScreen(this);
     ui_->okButton->setFocus();
+}
+
+void AboutDialog::applyLook() {
+    ui_->versionCaption->setFont(fontFor(fonts::heading));
+    setColours(ui_->versionCaption, {{QPalette::WindowText, colours::white}});
+    setColours(ui_->description, {{QPalette::WindowText, colours::yellow}});
+    ui_->promotion->setFont(fontFor(fonts::strong));
+    setColours(ui_->promotion, {{QPalette::WindowText, colours::yellow}});
+    for (QLabel* link : {ui_->homePageLink, ui_->fullBrandLink}) {
+        link->setFont(fontFor(fonts::link));
+        setColours(link, {{QPalette::WindowText, colours::cyan}});
+    }
+    // A plain line of the entries' border colour.
+    ui_->separator->setFrameShadow(QFrame::Plain);
+    setColours(ui_->separator, {{QPalette::WindowText, colours::boxBorder}});
+    setFlatButtonLook(ui_->okButton);
 }
 
 AboutDialog::~AboutDialog() {

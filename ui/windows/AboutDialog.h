@@ -21,6 +21,8 @@ public:
     ~AboutDialog() override;
 
 private:
+    void applyLook();
+
     Ui::AboutDialog* ui_;
 };
 

@@ -74,7 +74,9 @@ ExitScreen::ExitScreen(WindowServices& services)
         return true;
     }();
     Q_UNUSED(announced);
+    prepareFlatWindow(this, colours::white);
     ui_->setupUi(this);
+    applyLook();
     pressFocusedButtonOnEnter(this);
     makeFixedWindow(this);
 
@@ -138,9 +140,39 @@ ExitScreen::ExitScreen(WindowServices& services)
     fitLabelToText(ui_->versionCaption);
     fitLabelToText(ui_->productFamilyLink);
 
+    fitOnScreen(this, ui_->centralwidget);
     centreOnScreen(this);
     // Enter or the space bar at once presses Exit.
     ui_->exitButton->setFocus();
+}
+
+void ExitScreen::applyLook() {
+    ui_->versionCaption->setFont(fontFor(fonts::caption));
+    ui_->supportMessage->setFont(fontFor(fonts::heading));
+    for (QLabel* label : {ui_->versionCaption, ui_->supportMessage})
+        setColours(label, {{QPalette::WindowText, colours::black}});
+    // The box to tick keeps the desktop's look; its caption is blue on the window's white.
+    keepDesktopColours(ui_->visitForumCheck, fonts::invitation);
+    setColours(ui_->visitForumCheck, {{QPalette::WindowText, colours::forumBlue}});
+    // The buttons and the boxes keep the desktop's look, in the window's font.
+    keepDesktopColours(ui_->exitButton);
+    keepDesktopColours(ui_->referButton, fonts::strong);
+    for (QWidget* box : std::initializer_list<QWidget*>{ui_->senderNameEdit, ui_->senderEmailEdit,
+                                                        ui_->friendNameEdit, ui_->friendEmailEdit,
+                                                        ui_->messageEdit})
+        keepDesktopColours(box);
+    for (QGroupBox* panel : {ui_->referralGroup, ui_->downloadGroup}) {
+        panel->setFont(fontFor(fonts::heading));
+        setColours(panel,
+                   {{QPalette::Window, colours::navy},
+                    {QPalette::WindowText, colours::white},
+                    {QPalette::Mid, colours::navy}},
+                   true);
+    }
+    ui_->otherProgramsText->setFont(fontFor(fonts::paragraph));
+    setColours(ui_->otherProgramsText, {{QPalette::WindowText, colours::white}});
+    ui_->productFamilyLink->setFont(fontFor(fonts::strongBanner));
+    setColours(ui_->productFamilyLink, {{QPalette::WindowText, colours::brightYellow}});
 }
 
 ExitScreen::~ExitScreen() {

@@ -39,6 +39,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void applyLook();
     void referFriend();
     void visitForum();
     // Shared by the five boxes.

@@ -19,12 +19,6 @@
 
 namespace zuduze {
 
-namespace {
-
-const QColor kPaleCyan(192, 255, 255);
-
-} // namespace
-
 void MainWindow::applyLook() {
     // The menu bar keeps the desktop's font and colours; everything else was made with the
     // window's.
@@ -32,7 +26,8 @@ void MainWindow::applyLook() {
     ui_->menubar->setAutoFillBackground(true);
     ui_->centralwidget->setAutoFillBackground(true);
     for (QGroupBox* group : {ui_->detailsGroup, ui_->nameGroup})
-        setColours(group, {{QPalette::WindowText, Qt::white}, {QPalette::Mid, colours::frame}});
+        setColours(group,
+                   {{QPalette::WindowText, colours::white}, {QPalette::Mid, colours::frame}});
     for (QLabel* caption : {ui_->firstNameCaption, ui_->middleNameCaption, ui_->lastNameCaption,
                             ui_->dateOfBirthCaption})
         setColours(caption, {{QPalette::WindowText, colours::yellow}});
@@ -43,19 +38,21 @@ void MainWindow::applyLook() {
         setColours(box, {{QPalette::Base, colours::purple},
                          {QPalette::Text, colours::cyan},
                          {QPalette::ButtonText, colours::cyan},
-                         {QPalette::Mid, QColor(170, 150, 200)},
-                         {QPalette::Highlight, QColor(0, 160, 160)},
-                         {QPalette::HighlightedText, Qt::white}});
+                         {QPalette::Mid, colours::boxBorder},
+                         {QPalette::Highlight, colours::boxHighlight},
+                         {QPalette::HighlightedText, colours::white}});
     }
     setFlatButtonLook(ui_->signButton);
-    ui_->forumBanner->setFont(fontWith(false, true, 9));
-    setColours(ui_->forumBanner, {{QPalette::Window, kPaleCyan}, {QPalette::WindowText, Qt::black}},
+    ui_->forumBanner->setFont(fontFor(fonts::banner));
+    setColours(ui_->forumBanner,
+               {{QPalette::Window, colours::paleCyan}, {QPalette::WindowText, colours::black}},
                true);
-    setColours(ui_->offersFrame, {{QPalette::Window, kPaleCyan}}, true);
+    setColours(ui_->offersFrame, {{QPalette::Window, colours::paleCyan}}, true);
     // The two offers lie one over the other: each fills its background to hide the other.
     for (QLabel* offer : {ui_->coBrandOffer, ui_->fullBrandOffer}) {
-        offer->setFont(fontWith(true, true));
-        setColours(offer, {{QPalette::Window, kPaleCyan}, {QPalette::WindowText, colours::link}},
+        offer->setFont(fontFor(fonts::strongLink));
+        setColours(offer,
+                   {{QPalette::Window, colours::paleCyan}, {QPalette::WindowText, colours::link}},
                    true);
     }
 }
@@ -109,6 +106,7 @@ MainWindow::MainWindow(WindowServices& services)
     ui_->monthList->setCurrentIndex(0);
     ui_->yearList->setCurrentIndex(0);
 
+    fitOnScreen(this, ui_->centralwidget);
     centreOnScreen(this);
     ui_->firstNameEdit->setFocus();
 }

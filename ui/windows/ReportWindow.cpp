@@ -43,7 +43,9 @@ bool writeAll(QIODevice& device, const QByteArray& data) {
 
 ReportWindow::ReportWindow(const SignRecord& sign, WindowServices& services, QWidget* owner)
     : QDialog(owner), services_(services), ui_(new Ui::ReportWindow), links_(services) {
+    prepareFlatWindow(this, colours::purple);
     ui_->setupUi(this);
+    applyLook();
     pressFocusedButtonOnEnter(this);
     setWindowTitle(kWindowCaption);
     setWindowIcon(programIcon());
@@ -68,7 +70,21 @@ ReportWindow::ReportWindow(const SignRecord& sign, WindowServices& services, QWi
     // The box's own caret was carried along to the end; the report opens at its top.
     ui_->reportView->moveCursor(QTextCursor::Start);
 
+    fitOnScreen(this, ui_->centralwidget);
     centreOnScreen(this);
+}
+
+void ReportWindow::applyLook() {
+    for (QLabel* link : {ui_->forumSlogan, ui_->visitSiteLink}) {
+        link->setFont(fontFor(fonts::link));
+        setColours(link, {{QPalette::WindowText, colours::cyan}});
+    }
+    ui_->fullBrandOffer->setFont(fontFor(fonts::strongLink));
+    setColours(ui_->fullBrandOffer, {{QPalette::WindowText, colours::brightCyan}});
+    setTextBoxLook(ui_->reportView);
+    ui_->reportView->setFont(fontFor(fonts::report));
+    for (QPushButton* button : {ui_->saveButton, ui_->printButton})
+        setFlatButtonLook(button);
 }
 
 ReportWindow::~ReportWindow() {

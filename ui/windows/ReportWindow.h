@@ -31,6 +31,7 @@ public:
     void done(int result) override;
 
 private:
+    void applyLook();
     void save();
     void print();
 

@@ -12,8 +12,9 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QResource>
-#include <QScrollBar>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -33,23 +34,42 @@ void showValue(QLabel* label, const QString& value) {
     fitLabelToText(label);
 }
 
-const QColor kBannerCyan(128, 255, 255);
-
-// The fonts of the window's texts, over the window's own (the text box's and the menu bar's).
+// The fonts of the window's texts, from the table of fonts.
 QFont headingFont() {
-    return fontWith(false, true);
+    return fontFor(fonts::link);
 }
 QFont valueFont() {
-    return fontWith(true, false);
+    return fontFor(fonts::strong);
 }
 QFont titleFont() {
-    return fontWith(true, false, 12);
+    return fontFor(fonts::title);
 }
 QFont strongLinkFont() {
-    return fontWith(true, true);
+    return fontFor(fonts::strongLink);
 }
 QFont bannerFont() {
-    return fontWith(true, true, 9);
+    return fontFor(fonts::strongBanner);
+}
+
+// WCAG's contrast ratio of two colours, from 1 (alike) to 21 (black on white).
+double contrast(const QColor& one, const QColor& other) {
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](double c) {
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+               0.0722 * linear(colour.blueF());
+    };
+    const double a = luminance(one), b = luminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The co-branding offer's blue stands on the desktop's button face, unless a dark colour scheme
+// would leave it unreadable there: then on a light face.
+QColor offerBackground() {
+    const QColor desktop = QApplication::palette().button().color();
+    constexpr double kReadable = 4.5; // WCAG's least contrast for text
+    return contrast(colours::link, desktop) >= kReadable ? desktop : colours::lightButtonFace;
 }
 
 } // namespace
@@ -83,11 +103,11 @@ QImage treePicture(int pictureIndex, qreal devicePixelRatio) {
 
 QList<QFont> SignWindow::textFonts() {
     const QFont window = interfaceFont().resolve(QApplication::font());
-    QList<QFont> fonts{window};
-    for (const QFont& font :
+    QList<QFont> prepared{window};
+    for (const QFont& text :
          {headingFont(), valueFont(), titleFont(), strongLinkFont(), bannerFont(), buttonFont()})
-        fonts.append(font.resolve(window));
-    return fonts;
+        prepared.append(text.resolve(window));
+    return prepared;
 }
 
 void SignWindow::prepareFont(const QFont& font) {
@@ -126,26 +146,18 @@ void SignWindow::applyLook() {
         }
     }
     ui_->signTitle->setFont(titleFont());
-    setColours(ui_->signTitle, {{QPalette::WindowText, QColor(0, 255, 0)}});
+    setColours(ui_->signTitle, {{QPalette::WindowText, colours::green}});
     ui_->characteristicsHeading->setFont(strongLinkFont());
     setColours(ui_->characteristicsHeading, {{QPalette::WindowText, colours::yellow}});
-    ui_->characteristicsView->setFrameShape(QFrame::StyledPanel);
-    setColours(ui_->characteristicsView, {{QPalette::Base, QColor(238, 232, 170)},
-                                          {QPalette::Text, Qt::black},
-                                          {QPalette::Mid, colours::frame},
-                                          {QPalette::Highlight, colours::purple},
-                                          {QPalette::HighlightedText, Qt::white}});
-    // Its scroll bar keeps the desktop's colours, every one of them: the window's would tint its
-    // outlines.
-    keepDesktopLook(ui_->characteristicsView->verticalScrollBar());
+    setTextBoxLook(ui_->characteristicsView);
     ui_->forumBanner->setFont(bannerFont());
     setColours(ui_->forumBanner,
-               {{QPalette::Window, kBannerCyan}, {QPalette::WindowText, Qt::black}}, true);
-    setColours(ui_->bottomBar, {{QPalette::Window, kBannerCyan}}, true);
+               {{QPalette::Window, colours::brightCyan}, {QPalette::WindowText, colours::black}},
+               true);
+    setColours(ui_->bottomBar, {{QPalette::Window, colours::brightCyan}}, true);
     ui_->coBrandOffer->setFont(strongLinkFont());
     setColours(ui_->coBrandOffer,
-               {{QPalette::Window, QApplication::palette().button().color()},
-                {QPalette::WindowText, colours::link}},
+               {{QPalette::Window, offerBackground()}, {QPalette::WindowText, colours::link}},
                true);
     setFlatButtonLook(ui_->printButton);
     setFlatButtonLook(ui_->backButton);
@@ -221,6 +233,7 @@ void SignWindow::setPicture(int pictureIndex) {
 void SignWindow::showCentredFirstTime() {
     if (!shownBefore_) {
         shownBefore_ = true;
+        fitOnScreen(this, ui_->centralwidget);
         centreOnScreen(this);
     }
     show();
