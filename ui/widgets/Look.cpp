@@ -1,5 +1,6 @@
 #include "ui/widgets/Look.h"
 
+#include "ui/services/FixedSize.h"
 #include "ui/widgets/FlatStyle.h"
 
 #include <QApplication>
@@ -258,6 +259,7 @@ void makeFixedWindow(QWidget* window) {
         layout->setSizeConstraint(QLayout::SetFixedSize);
     else
         window->setFixedSize(window->size());
+    holdFixedSize(window);
 }
 
 void centreOnScreen(QWidget* window) {
