@@ -19,7 +19,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <functional>
 #include <memory>
 
 using namespace zuduze;
@@ -67,6 +66,7 @@ private:
     QString requestState(QWidget* window, const QString& how);
 
     std::unique_ptr<FakeServices> services;
+    // A plain window whose frames tell when the compositor has caught up.
     std::unique_ptr<QWidget> witness;
 };
 
@@ -185,8 +185,7 @@ void TestWindowState::messageBoxTitleWhole() {
     });
     QtWindowServices real;
     real.showMessage(nullptr, QStringLiteral("Application is already running"),
-                     MessageIcon::Information,
-                     MessageButtons::Ok, QString());
+                     MessageIcon::Information, MessageButtons::Ok, QString());
 
     QCOMPARE(problem, QString());
     QFont titleFont = QGuiApplication::font();

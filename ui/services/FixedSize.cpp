@@ -54,9 +54,9 @@ private:
         connect(handle, &QWindow::windowStateChanged, this, &FixedSizeHold::stateRequested);
     }
 
-    // Emitted as the request goes out, before the window system answers. A Wayland compositor
-    // that grants a maximised state requires the window to take exactly the size it gives and
-    // ends the connection otherwise; the window may grow for the moment it takes to undo it.
+    // Told as a request goes out, before the window system answers. A Wayland compositor that
+    // grants a maximised state requires the window to take exactly the size it gives, and ends
+    // the connection otherwise: the window may grow for the moment it takes to undo it.
     void stateRequested(Qt::WindowState state) {
         if (state == Qt::WindowMaximized && handle_ &&
             QGuiApplication::platformName() == QLatin1String("wayland"))
