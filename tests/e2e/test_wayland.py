@@ -8,7 +8,7 @@ import subprocess
 import unittest
 
 import desktop
-from desktop import Program, find, key, type_text, wait_until
+from desktop import Program, find, is_showing, key, type_text, wait_until
 
 MAIN = "Orvath Zuduze Ridavaviz"
 SIGN = "Your Zuduze Ridavaviz sign"
@@ -36,14 +36,21 @@ class WaylandProgram(Program):
                                         stdin=subprocess.DEVNULL)
         return self
 
-    def platform(self):
-        """The Qt platform plug-in the program loaded: "xcb" or "wayland"."""
-        def loaded():
-            with open(f"/proc/{self.process.pid}/maps") as f:
-                maps = f.read()
-            return ("xcb" if "/platforms/libqxcb" in maps else
-                    "wayland" if "/platforms/libqwayland" in maps else None)
-        return wait_until(loaded, what="a platform plug-in loaded")
+    def platforms(self):
+        """The Qt platform plug-ins the program loaded, "xcb" or "wayland". Qt also maps every
+        plug-in's file for a moment to read what it is: only code mapped to run counts."""
+        loaded = set()
+        with open(f"/proc/{self.process.pid}/maps") as f:
+            for line in f:
+                fields = line.split()
+                if len(fields) < 6 or "x" not in fields[1]:
+                    continue
+                name = os.path.basename(fields[5])
+                if name.startswith("libqxcb"):
+                    loaded.add("xcb")
+                elif name.startswith("libqwayland"):
+                    loaded.add("wayland")
+        return loaded
 
 
 class WaylandCase(unittest.TestCase):
@@ -63,8 +70,8 @@ class WaylandCase(unittest.TestCase):
         for name, how, expected in cases:
             with self.subTest(name):
                 program = self.program().start(**how)
-                self.assertEqual(program.platform(), expected)
                 program.window(MAIN)
+                self.assertEqual(program.platforms(), {expected})
                 program.cleanup()
 
     def test_road(self):
@@ -74,8 +81,8 @@ class WaylandCase(unittest.TestCase):
 
     def road(self, x_display, platform):
         program = self.program().start(x_display)
-        self.assertEqual(program.platform(), platform)
         program.window(MAIN)
+        self.assertEqual(program.platforms(), {platform})
         type_text("ann")
         key("Tab", "Tab")
         type_text("lee")
@@ -87,7 +94,10 @@ class WaylandCase(unittest.TestCase):
         program.window(REPORT)
         key("Escape")
         program.window(SIGN)
-        key("alt+f", "x")
+        key("alt+f")
+        # On Wayland the menu opens once weston has placed it; a key sooner goes to the window.
+        wait_until(lambda: is_showing(find(sign, "menu item", "Exit")), what="the File menu")
+        key("x")
         program.window(EXIT_SCREEN, active=False)
         wait_until(lambda: [w.name for w in program.windows()] == [EXIT_SCREEN],
                    what="the exit screen alone")
