@@ -30,6 +30,22 @@ void acceptQtOptions(QCommandLineParser& parser) {
     }
 }
 
+// Where a desktop offers an X server, a Wayland desktop's XWayland included, the program takes
+// it: through X11 a window opens where the program centres it, the exit screen can ask to stay
+// above other windows and a window can ask to be active, all of which Wayland leaves to the
+// compositor alone. Without an X server, Wayland. Whoever chose a platform (-platform,
+// QT_QPA_PLATFORM) keeps it; the choice is taken back once made, so that programs started from
+// here (the browser) make their own.
+bool preferX11() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+        return true;
+    }
+#endif
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -62,7 +78,10 @@ int main(int argc, char* argv[]) {
         parser.process(core);
     }
 
+    const bool choseX11 = preferX11();
     QApplication app(argc, argv);
+    if (choseX11)
+        qunsetenv("QT_QPA_PLATFORM");
     zuduze::installTranslations();
     // Ties the windows to the installed menu entry, so that the desktop shows its name and icon.
     QGuiApplication::setDesktopFileName(zuduze::kApplicationId);

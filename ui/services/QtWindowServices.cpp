@@ -2,6 +2,7 @@
 
 #include "ui/AppInfo.h"
 #include "ui/printing/Printing.h"
+#include "ui/services/FixedSize.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -18,6 +19,8 @@
 #include <QThread>
 #include <QUrl>
 #include <QtGlobal>
+
+#include <algorithm>
 
 namespace zuduze {
 
@@ -158,10 +161,19 @@ MessageAnswer QtWindowServices::showMessage(QWidget* owner, const QString& text,
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         QFont titleFont = box.font();
         titleFont.setBold(true);
-        const int titleBar = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 120;
+        int titleBar = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 120;
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+            // Qt's own title bar there: the title in 14 pixels, centred over the whole bar, and
+            // three buttons of 18 pixels on its right that it must stay clear of.
+            QFont qtTitleFont = QGuiApplication::font();
+            qtTitleFont.setPixelSize(14);
+            titleBar = std::max(
+                titleBar, QFontMetrics(qtTitleFont).horizontalAdvance(box.windowTitle()) + 180);
+        }
         grid->addItem(new QSpacerItem(titleBar, 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+    holdFixedSize(&box);
     const int pressed = box.exec();
     if (buttons == MessageButtons::YesNo)
         return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;

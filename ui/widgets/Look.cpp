@@ -1,5 +1,6 @@
 #include "ui/widgets/Look.h"
 
+#include "ui/services/FixedSize.h"
 #include "ui/widgets/FlatStyle.h"
 
 #include <QApplication>
@@ -288,6 +289,7 @@ void makeFixedWindow(QWidget* window) {
         layout->setSizeConstraint(QLayout::SetFixedSize);
     else
         window->setFixedSize(window->size());
+    holdFixedSize(window);
 }
 
 namespace {
