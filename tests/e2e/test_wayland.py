@@ -25,7 +25,7 @@ class WaylandProgram(Program):
         env.update(HOME=self.home, XDG_RUNTIME_DIR=self.runtime,
                    XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
                    PATH=self.bin + os.pathsep + env.get("PATH", ""), BROWSER="",
-                   XDG_SESSION_TYPE="wayland")
+                   XDG_SESSION_TYPE="wayland", LANGUAGE="en")
         env.pop("QT_QPA_PLATFORM", None)
         env.pop("DISPLAY", None)
         if x_display:
@@ -35,6 +35,11 @@ class WaylandProgram(Program):
         self.process = subprocess.Popen([desktop.PROGRAM, *args], env=env,
                                         stdin=subprocess.DEVNULL)
         return self
+
+    def is_active(self, window):
+        """Active for the program. The private desktop's window manager holds weston's own
+        window active, never the program's, which weston manages inside it."""
+        return desktop.is_active(window)
 
     def platforms(self):
         """The Qt platform plug-ins the program loaded, "xcb" or "wayland". Qt also maps every
