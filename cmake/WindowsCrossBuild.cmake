@@ -24,6 +24,9 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 endforeach()
 list(REMOVE_DUPLICATES ZUDUZE_MINGW_RUNTIME_DIRS)
 
+# MinGW's objdump reads which DLLs a program imports (the installer, a test).
+find_program(ZUDUZE_MINGW_OBJDUMP ${ZUDUZE_MINGW_TRIPLET}-objdump REQUIRED)
+
 # CTest runs every test program through wine-run, which CMake writes here with those folders.
 set(wine_path)
 foreach(dir ${ZUDUZE_QT_DLL_DIR} ${ZUDUZE_MINGW_RUNTIME_DIRS})

@@ -15,10 +15,10 @@ endforeach()
 # The DLLs they all need, looked up as Windows would in Qt's and MinGW's folders
 # (InstallDlls.cmake); Windows' own DLLs are not found there and stay out.
 install(CODE "
-    set(dll_users '$<TARGET_FILE:zuduze-ridavaviz>;$<TARGET_FILE:zuduze_printing>;${plugin_files}\")
-    set(dll_dirs '${ZUDUZE_QT_DLL_DIR};${ZUDUZE_MINGW_RUNTIME_DIRS}\")
-    set(objdump '${CMAKE_OBJDUMP}\")
-    set(destination '\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+    set(dll_users \"$<TARGET_FILE:zuduze-ridavaviz>;$<TARGET_FILE:zuduze_printing>;${plugin_files}\")
+    set(dll_dirs \"${ZUDUZE_QT_DLL_DIR};${ZUDUZE_MINGW_RUNTIME_DIRS}\")
+    set(objdump \"${ZUDUZE_MINGW_OBJDUMP}\")
+    set(destination \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
     include(\"${CMAKE_CURRENT_LIST_DIR}/InstallDlls.cmake\")
 ")
 
