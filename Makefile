@@ -4,6 +4,7 @@ BUILD := build
 SANITIZE_BUILD := build-sanitize
 RELEASE_BUILD := build-release
 BENCH_BUILD := build-bench
+WINDOWS_BUILD := build-windows
 # make look: the program it shoots, where the screenshots go, and the earlier ones to compare
 # them with (none: no comparison).
 LOOK_PROGRAM := $(BUILD)/app/zuduze-ridavaviz
@@ -12,6 +13,7 @@ LOOK_DIFF := $(BUILD)/look/diff
 LOOK_BEFORE :=
 
 .PHONY: all build run test test-sanitize package test-package bench look format check-format deps clean
+.PHONY: windows test-windows package-windows
 
 all: build
 
@@ -87,6 +89,28 @@ format:
 check-format:
 	@scripts/install-deps format
 	@scripts/check-format
+
+# The program built here for 64-bit Windows with MinGW-w64, against a Qt for Windows that
+# scripts/build-qt-windows builds once from Debian's own Qt source and keeps in
+# ~/.cache/zuduze-ridavaviz (16 minutes or more). The build turns the tree pictures into pixels
+# with this machine's own build of its tool.
+windows:
+	@scripts/install-deps build windows
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default --target picture-pixels
+	@qt=$$(scripts/build-qt-windows) && cmake --preset windows -DCMAKE_PREFIX_PATH="$$qt" \
+		-DCMAKE_FIND_ROOT_PATH="$$qt" -DQT_HOST_PATH=/usr \
+		-DZUDUZE_HOST_PICTURE_PIXELS=$(CURDIR)/$(BUILD)/assets/picture-pixels >/dev/null
+	@cmake --build --preset windows
+
+# The installer: $(WINDOWS_BUILD)/zuduze-ridavaviz-<version>-windows-x64.exe
+package-windows: windows
+	@cmake --build --preset windows --target package
+
+# Every test of the Windows build under Wine (offscreen), then the installer installed, started
+# and uninstalled under Wine in a private desktop.
+test-windows: package-windows
+	scripts/test-windows $(WINDOWS_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(RELEASE_BUILD) $(BENCH_BUILD)

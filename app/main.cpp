@@ -10,7 +10,28 @@
 #include <QStringList>
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
+
+// Where the command line's answers reach the person who gave it: the terminal, or whatever the
+// output was handed to; or on Windows, where a program started from Explorer or a shortcut has
+// no output at all, a message box.
+void tell(const QString& text, bool isError) {
+#ifdef Q_OS_WIN
+    const HANDLE output = GetStdHandle(isError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    if (!output || output == INVALID_HANDLE_VALUE || GetFileType(output) == FILE_TYPE_UNKNOWN) {
+        MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.trimmed().utf16()),
+                    reinterpret_cast<const wchar_t*>(zuduze::kAppTitle.utf16()),
+                    MB_OK | MB_SETFOREGROUND | (isError ? MB_ICONERROR : MB_ICONINFORMATION));
+        return;
+    }
+#endif
+    std::fputs(qPrintable(text), isError ? stderr : stdout);
+    std::fflush(isError ? stderr : stdout);
+}
 
 // Options Qt's application object takes from the command line itself; the parser lets them
 // through to it, unlisted in --help.
@@ -68,14 +89,22 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption version = parser.addVersionOption();
     acceptQtOptions(parser);
     if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(program),
-                     qPrintable(parser.errorText().simplified()));
+        tell(program + QStringLiteral(": ") + parser.errorText().simplified() + QLatin1Char('\n'),
+             true);
         return 2;
     }
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")) || parser.isSet(version)) {
-        // Prints and ends with status 0; the core object names the program in the usage line.
+    if (parser.isSet(version)) {
+        tell(program + QLatin1Char(' ') + zuduze::kVersion + QLatin1Char('\n'), false);
+        return 0;
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        // The core object names the program in the usage line. With Qt's own options Qt answers
+        // itself (in a message box too where there is no console) and ends with status 0.
         QCoreApplication core(argc, argv);
-        parser.process(core);
+        if (parser.isSet(QStringLiteral("help-all")))
+            parser.process(core);
+        tell(parser.helpText(), false);
+        return 0;
     }
 
     const bool choseX11 = preferX11();

@@ -140,6 +140,15 @@ const QString kStressText =
 
 } // namespace
 
+// The readers are Linux programs: the Windows build's tests, run under Wine, have none, and the
+// Linux build's tests read the same files.
+#ifdef Q_OS_WIN
+#define SKIP_WHERE_NO_READERS()                                                                    \
+    QSKIP("LibreOffice and unrtf, which read the saved files back, are not there on Windows")
+#else
+#define SKIP_WHERE_NO_READERS()
+#endif
+
 class TestRtfWriter : public QObject {
     Q_OBJECT
 private slots:
@@ -300,6 +309,7 @@ void TestRtfWriter::readersReadTheText_data() {
 }
 
 void TestRtfWriter::readersReadTheText() {
+    SKIP_WHERE_NO_READERS();
     QFETCH(QString, file);
     QFETCH(bool, libreOffice);
     const Readings& readings = Read();
@@ -356,6 +366,7 @@ void TestRtfWriter::libreOfficeKeepsBoldAndColour_data() {
 }
 
 void TestRtfWriter::libreOfficeKeepsBoldAndColour() {
+    SKIP_WHERE_NO_READERS();
     QFETCH(QString, file);
     QFETCH(QString, text);
     QFETCH(bool, bold);
@@ -379,6 +390,7 @@ void TestRtfWriter::libreOfficeKeepsBoldAndColour() {
 // Both credit lines of the saved report lead to the maker's site in what LibreOffice makes of it.
 // (unrtf makes no link of a field without losing the field's text; the text is what it reads.)
 void TestRtfWriter::libreOfficeFollowsTheLink() {
+    SKIP_WHERE_NO_READERS();
     const Readings& readings = Read();
     QVERIFY2(readings.failure.isEmpty(), qPrintable(readings.failure));
 

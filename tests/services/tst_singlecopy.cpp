@@ -2,6 +2,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -39,7 +40,7 @@ private:
 };
 
 void TestSingleCopy::init() {
-    probe = QDir(QCoreApplication::applicationDirPath()).filePath("singlecopy_probe");
+    probe = QDir(QCoreApplication::applicationDirPath()).filePath(ZUDUZE_PROBE);
     QVERIFY2(QFile::exists(probe), qPrintable(probe));
     runtime = std::make_unique<QTemporaryDir>();
     otherRuntime = std::make_unique<QTemporaryDir>();
@@ -59,7 +60,9 @@ void TestSingleCopy::cleanup() {
 QProcess& TestSingleCopy::Start(const QString& runtimeFolder, const QString& program) {
     auto copy = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The user's runtime folder, and on Windows the user's local application-data folder.
     environment.insert("XDG_RUNTIME_DIR", runtimeFolder);
+    environment.insert("LOCALAPPDATA", QDir::toNativeSeparators(runtimeFolder));
     copy->setProcessEnvironment(environment);
     copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     copy->start(program.isEmpty() ? probe : program, {});
@@ -131,7 +134,10 @@ void TestSingleCopy::nextCopy() {
 // name, taken from the program's, is longer than the file system allows.
 void TestSingleCopy::lockThatCannotBeMadeDoesNotBlock() {
     QTemporaryDir folder;
-    const QString longName = folder.filePath(QString(251, QLatin1Char('z')));
+    // The probe's suffix kept (.exe on Windows), so that it still starts.
+    const QString suffix = QFileInfo(probe).suffix();
+    const QString longName = folder.filePath(QString(251, QLatin1Char('z')) +
+                                             (suffix.isEmpty() ? QString() : "." + suffix));
     QVERIFY(QFile::copy(probe, longName));
 
     QProcess& one = Start(runtime->path(), longName);

@@ -227,7 +227,15 @@ bool QtWindowServices::openAddress(const QUrl& address, QWidget*) {
 }
 
 QString QtWindowServices::lockFilePath(const QString& exeName) {
+#ifdef Q_OS_WIN
+    // Qt's runtime folder on Windows is the root of the user's profile; the lock goes into the
+    // user's local application-data folder, as Windows names it to each of the user's processes.
+    QString folder = qEnvironmentVariable("LOCALAPPDATA");
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#else
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+#endif
     if (folder.isEmpty())
         folder = QDir::tempPath();
     return QDir(folder).filePath(exeName + QStringLiteral(".lock"));

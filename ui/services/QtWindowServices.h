@@ -31,7 +31,8 @@ public:
     bool askPrinter(QWidget* owner, QPrinter& printer, bool hasSelection) override;
     void endProcess(int exitCode) override;
 
-    // Where the single-copy lock lives: the user's runtime folder, else the temporary folder.
+    // Where the single-copy lock lives: the user's runtime folder (on Windows the local
+    // application-data folder), else the temporary folder.
     static QString lockFilePath(const QString& exeName);
 
 private:
