@@ -62,10 +62,16 @@ private:
     // Paints the witness twice, each paint waiting for the compositor to have shown the one
     // before: by then it has answered every request made earlier, an error included.
     bool settle();
+    // Lets the compositor answer the last frame of every window before one is destroyed. Qt 6.4's
+    // Wayland plugin destroys a window's pending frame callback on the main thread while its event
+    // thread may be destroying the same one, which aborts the process (fixed in Qt 6.5); a window
+    // left unpainted for this long has none pending.
+    static void quiesce() { QTest::qWait(300); }
     // Asks `window` for a state as Qt's title bar does; what went wrong, or empty.
     QString requestState(QWidget* window, const QString& how);
 
     std::unique_ptr<FakeServices> services;
+    std::unique_ptr<QWidget> shown;
     // A plain window whose frames tell when the compositor has caught up.
     std::unique_ptr<QWidget> witness;
 };
@@ -84,6 +90,8 @@ void TestWindowState::init() {
 }
 
 void TestWindowState::cleanup() {
+    quiesce();
+    shown.reset();
     witness.reset();
     services.reset();
 }
@@ -148,7 +156,6 @@ void TestWindowState::staysItsSize() {
     QFETCH(QString, window);
     QFETCH(QString, how);
     const SignRecord& oak = signCatalogue[TreeSign::Oak];
-    std::unique_ptr<QWidget> shown;
     if (window == "main") {
         shown = std::make_unique<MainWindow>(*services);
     } else if (window == "sign") {
@@ -181,6 +188,7 @@ void TestWindowState::messageBoxTitleWhole() {
         title = box->windowTitle();
         frameWidth = box->frameGeometry().width();
         problem = requestState(box, QStringLiteral("maximise"));
+        quiesce();
         box->button(QMessageBox::Ok)->click();
     });
     QtWindowServices real;
