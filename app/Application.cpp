@@ -3,6 +3,7 @@
 #include "core/SignCatalogue.h"
 #include "ui/services/WindowServices.h"
 #include "ui/site/WebLinks.h"
+#include "ui/widgets/FontWarmUp.h"
 #include "ui/windows/AboutDialog.h"
 #include "ui/windows/ExitScreen.h"
 #include "ui/windows/MainWindow.h"
@@ -55,15 +56,6 @@ void afterNextFrame(QWidget* window, std::function<void()> action) {
                    std::move(action));
 }
 
-// Prepares the fonts one per turn of the event loop, so that a key pressed meanwhile waits for
-// one font at most.
-void prepareFontsOneByOne(QList<QFont> fonts) {
-    if (fonts.isEmpty())
-        return;
-    SignWindow::prepareFont(fonts.takeFirst());
-    QTimer::singleShot(0, qApp, [fonts] { prepareFontsOneByOne(fonts); });
-}
-
 } // namespace
 
 Application::Application(WindowServices& services) : services_(services) {}
@@ -88,7 +80,7 @@ bool Application::start() {
     main.show();
     main.pickBrandOffer();
     // While the person types: what the first sign would otherwise wait for.
-    afterNextFrame(&main, [] { prepareFontsOneByOne(SignWindow::textFonts()); });
+    afterNextFrame(&main, [] { warmUpFonts(SignWindow::textFonts()); });
     return true;
 }
 
