@@ -3,7 +3,6 @@
 #include "core/SignCatalogue.h"
 #include "ui/services/WindowServices.h"
 #include "ui/site/WebLinks.h"
-#include "ui/widgets/FontWarmUp.h"
 #include "ui/windows/AboutDialog.h"
 #include "ui/windows/ExitScreen.h"
 #include "ui/windows/MainWindow.h"
@@ -79,8 +78,6 @@ bool Application::start() {
     MainWindow& main = mainWindow();
     main.show();
     main.pickBrandOffer();
-    // While the person types: what the first sign would otherwise wait for.
-    afterNextFrame(&main, [] { warmUpFonts(SignWindow::textFonts()); });
     return true;
 }
 

@@ -76,15 +76,6 @@ QColor offerBackground() {
 
 } // namespace
 
-QList<QFont> SignWindow::textFonts() {
-    const QFont window = interfaceFont().resolve(QApplication::font());
-    QList<QFont> prepared{window};
-    for (const QFont& text :
-         {headingFont(), valueFont(), titleFont(), strongLinkFont(), bannerFont(), buttonFont()})
-        prepared.append(text.resolve(window));
-    return prepared;
-}
-
 void SignWindow::applyLook() {
     // The menu bar keeps the desktop's font and colours; everything else was made with the
     // window's.

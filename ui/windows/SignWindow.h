@@ -6,8 +6,6 @@
 
 #include "core/SignCatalogue.h"
 
-#include <QFont>
-#include <QList>
 #include <QMainWindow>
 
 namespace Ui {
@@ -32,10 +30,6 @@ public:
 
     // Shows the window, centred on the screen the first time.
     void showCentredFirstTime();
-
-    // The fonts the window's texts are drawn with, to be made ready before its first showing
-    // (warmUpFonts).
-    static QList<QFont> textFonts();
 
 signals:
     void reportRequested();
