@@ -1,6 +1,7 @@
 #include "ui/widgets/FlatStyle.h"
 
 #include "ui/widgets/DeferredIcon.h"
+#include "ui/widgets/EighthArc.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -71,9 +72,18 @@ void drawRoundedBorder(QPainter* painter, const QRect& rect, const QColor& color
     QPen pen(color, w, Qt::SolidLine, Qt::SquareCap);
     const qreal side = 2 * r - w;
     const auto corner = [&](qreal x, qreal y, int startEighths, int turn) {
-        painter->setPen(pen);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawArc(QRectF(x, y, side, side), startEighths * 45 * 16, turn * 45 * 16);
+        const QRectF circle(x, y, side, side);
+        // A one-pixel corner is built without trigonometry (see eighthArc), which keeps the
+        // maths library's tables out of memory at start. A wider pen's square caps end exactly
+        // on pixel edges, where Qt's own rounding of the arc decides which pixel they touch, so
+        // those corners are left to Qt.
+        if (width == 1) {
+            painter->strokePath(eighthArc(circle, startEighths, turn), pen);
+        } else {
+            painter->setPen(pen);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawArc(circle, startEighths * 45 * 16, turn * 45 * 16);
+        }
     };
     const auto band = [&](const QRectF& part) {
         painter->setPen(Qt::NoPen);
