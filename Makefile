@@ -92,15 +92,11 @@ check-format:
 
 # The program built here for 64-bit Windows with MinGW-w64, against a Qt for Windows that
 # scripts/build-qt-windows builds once from Debian's own Qt source and keeps in
-# ~/.cache/zuduze-ridavaviz (16 minutes or more). The build turns the tree pictures into pixels
-# with this machine's own build of its tool.
+# ~/.cache/zuduze-ridavaviz (16 minutes or more).
 windows:
 	@scripts/install-deps build windows
-	@cmake --preset default >/dev/null
-	@cmake --build --preset default --target picture-pixels
 	@qt=$$(scripts/build-qt-windows) && cmake --preset windows -DCMAKE_PREFIX_PATH="$$qt" \
-		-DCMAKE_FIND_ROOT_PATH="$$qt" -DQT_HOST_PATH=/usr \
-		-DZUDUZE_HOST_PICTURE_PIXELS=$(CURDIR)/$(BUILD)/assets/picture-pixels >/dev/null
+		-DCMAKE_FIND_ROOT_PATH="$$qt" -DQT_HOST_PATH=/usr >/dev/null
 	@cmake --build --preset windows
 
 # The installer: $(WINDOWS_BUILD)/zuduze-ridavaviz-<version>-windows-x64.exe

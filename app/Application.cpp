@@ -55,15 +55,6 @@ void afterNextFrame(QWidget* window, std::function<void()> action) {
                    std::move(action));
 }
 
-// Prepares the fonts one per turn of the event loop, so that a key pressed meanwhile waits for
-// one font at most.
-void prepareFontsOneByOne(QList<QFont> fonts) {
-    if (fonts.isEmpty())
-        return;
-    SignWindow::prepareFont(fonts.takeFirst());
-    QTimer::singleShot(0, qApp, [fonts] { prepareFontsOneByOne(fonts); });
-}
-
 } // namespace
 
 Application::Application(WindowServices& services) : services_(services) {}
@@ -87,8 +78,6 @@ bool Application::start() {
     MainWindow& main = mainWindow();
     main.show();
     main.pickBrandOffer();
-    // While the person types: what the first sign would otherwise wait for.
-    afterNextFrame(&main, [] { prepareFontsOneByOne(SignWindow::textFonts()); });
     return true;
 }
 

@@ -2,7 +2,7 @@
 #include "app/Translations.h"
 #include "ui/AppInfo.h"
 #include "ui/services/QtWindowServices.h"
-#include "ui/widgets/Look.h"
+#include "ui/widgets/ProgramIcon.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

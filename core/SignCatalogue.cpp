@@ -7,7 +7,7 @@ constexpr SignTable signCatalogue{{{
     // Birch
     {
         .title = ZUDUZE_TRANSLATABLE("The Birch Tree"),
-        .pictureIndex = 3,
+        .sign = TreeSign::Birch,
         .rulingPlanet = ZUDUZE_TRANSLATABLE("Sun"),
         .rulingDeity = ZUDUZE_TRANSLATABLE("The warrior God - Lugh"),
         .rulingAnimal = ZUDUZE_TRANSLATABLE("The White Stag which symbolizes ambition and ideals"),
@@ -40,7 +40,7 @@ constexpr SignTable signCatalogue{{{
     // Rowan
     {
         .title = ZUDUZE_TRANSLATABLE("The Rown Tree"),
-        .pictureIndex = 10,
+        .sign = TreeSign::Rowan,
         .rulingPlanet = ZUDUZE_TRANSLATABLE("Uranus"),
         .rulingDeity = ZUDUZE_TRANSLATABLE("The fertility goddess - Brigid"),
         .rulingAnimal =
@@ -74,7 +74,7 @@ constexpr SignTable signCatalogue{{{
     // Ash
     {
         .title = ZUDUZE_TRANSLATABLE("The Ash Tree"),
-        .pictureIndex = 2,
+        .sign = TreeSign::Ash,
         .rulingPlanet = ZUDUZE_TRANSLATABLE("Neptune"),
         .rulingDeity = ZUDUZE_TRANSLATABLE("The magician and the trickster god - Gwydion"),
         .rulingAnimal = ZUDUZE_TRANSLATABLE("The Adder which symbolizes wisdom and energy"),
@@ -107,7 +107,7 @@ constexpr SignTable signCatalogue{{{
     // Alder
     {
         .title = ZUDUZE_TRANSLATABLE("The Alder Tree"),
-        .pictureIndex = 1,
+        .sign = TreeSign::Alder,
         .rulingPlanet = ZUDUZE_TRANSLATABLE("Mars"),
         .rulingDeity = ZUDUZE_TRANSLATABLE("The god of the spiritual world - Bran, the Blessed"),
         .rulingAnimal = ZUDUZE_TRANSLATABLE("The fox which symbolizes cunningness and skill"),
@@ -138,7 +138,7 @@ constexpr SignTable signCatalogue{{{
     // Willow
     {
         .title = ZUDUZE_TRANSLATABLE("The Willow Tree"),
-        .pictureIndex = 12,
+        .sign = TreeSign::Willow,
         .rulingPlanet = ZUDUZE_TRANSLATABLE("Moon"),
         .rulingDeity = ZUDUZE_TRANSLATABLE("The Moon goddess - Ceridwen"),
         .rulingAnimal =
@@ -173,7 +173,7 @@ constexpr SignTable signCatalogue{{{
     // Hawthorn
     {
         .title = ZUDUZE_TRANSLATABLE("The Howthron Tree"),
-        .pictureIndex = 4,
+        .sign = TreeSign::Hawthorn,
         .rulingPlanet = ZUDUZE_TRANSLATABLE("Vulcan"),
         .rulingDeity = ZUDUZE_TRANSLATABLE("The summer flower goddess - Olwen"),
         .rulingAnimal = ZUDUZE_TRANSLATABLE("The owl which symbolizes patience and wisdom"),
@@ -207,7 +207,7 @@ constexpr SignTable signCatalogue{{{
     // Oak
     {
         .title = ZUDUZE_TRANSLATABLE("The Oak Tree"),
-        .pictureIndex = 8,
+        .sign = TreeSign::Oak,
         .rulingPlanet = ZUDUZE_TRANSLATABLE("Jupiter"),
         .rulingDeity = ZUDUZE_TRANSLATABLE("The father of all Gods - Dagda"),
         .rulingAnimal = ZUDUZE_TRANSLATABLE("The wren which symbolizes simplicity and wit"),
@@ -240,7 +240,7 @@ constexpr SignTable signCatalogue{{{
     // Holly
     {
         .title = ZUDUZE_TRANSLATABLE("The Holly Tree"),
-        .pictureIndex = 6,
+        .sign = TreeSign::Holly,
         .rulingPlanet = ZUDUZE_TRANSLATABLE("Earth"),
         .rulingDeity = ZUDUZE_TRANSLATABLE("The smith god - Govannon"),
         .rulingAnimal = ZUDUZE_TRANSLATABLE("The unicorn which symbolizes strength and purity"),
@@ -274,7 +274,7 @@ constexpr SignTable signCatalogue{{{
     // Hazel
     {
         .title = ZUDUZE_TRANSLATABLE("The Hazel Tree"),
-        .pictureIndex = 5,
+        .sign = TreeSign::Hazel,
         .rulingPlanet = ZUDUZE_TRANSLATABLE("Mercury"),
         .rulingDeity =
             ZUDUZE_TRANSLATABLE("The sea god and the god of disguise - Manannan Mac Lir"),
@@ -308,7 +308,7 @@ constexpr SignTable signCatalogue{{{
     // Vine
     {
         .title = ZUDUZE_TRANSLATABLE("The Vine Tree"),
-        .pictureIndex = 11,
+        .sign = TreeSign::Vine,
         .rulingPlanet = ZUDUZE_TRANSLATABLE("Venus"),
         .rulingDeity = ZUDUZE_TRANSLATABLE("The god of light - Tuatha De Dannan"),
         .rulingAnimal =
@@ -342,7 +342,7 @@ constexpr SignTable signCatalogue{{{
     // Ivy
     {
         .title = ZUDUZE_TRANSLATABLE("The Ivy Tree"),
-        .pictureIndex = 7,
+        .sign = TreeSign::Ivy,
         .rulingPlanet = ZUDUZE_TRANSLATABLE("Persephone"),
         .rulingDeity = ZUDUZE_TRANSLATABLE("The fairy god - Guinevere"),
         .rulingAnimal =
@@ -376,7 +376,7 @@ constexpr SignTable signCatalogue{{{
     // Reed
     {
         .title = ZUDUZE_TRANSLATABLE("The Reed Tree"),
-        .pictureIndex = 9,
+        .sign = TreeSign::Reed,
         .rulingPlanet = ZUDUZE_TRANSLATABLE("Pluto"),
         .rulingDeity = ZUDUZE_TRANSLATABLE("The underworld god - Pwyll"),
         .rulingAnimal = ZUDUZE_TRANSLATABLE("The hound dog which symbolizes loyalty and honor"),
@@ -405,7 +405,7 @@ constexpr SignTable signCatalogue{{{
     // Elder
     {
         .title = ZUDUZE_TRANSLATABLE("The Elder Tree"),
-        .pictureIndex = 13,
+        .sign = TreeSign::Elder,
         .rulingPlanet = ZUDUZE_TRANSLATABLE("Saturn"),
         .rulingDeity = ZUDUZE_TRANSLATABLE("The crown goddess - Cailleach Beara"),
         .rulingAnimal = ZUDUZE_TRANSLATABLE("The hound dog which symbolizes loyalty and honor"),

@@ -33,7 +33,7 @@ inline constexpr std::size_t kTreeSignCount = 13;
 
 struct SignRecord {
     std::string_view title;
-    int pictureIndex; // 1..13 into the picture list, which is alphabetical with Elder last
+    TreeSign sign; // the sign the record is of, which also chooses its tree picture
     std::string_view rulingPlanet, rulingDeity, rulingAnimal, oghamTerm, luckyColor, luckyMonth,
         luckyLetter, luckyGemstone, luckyFlower, treeClass, polarity, famousPeople, characteristics;
 };

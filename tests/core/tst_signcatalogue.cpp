@@ -29,17 +29,15 @@ private slots:
     void values_data();
     void values();
     void shapeOfEveryRecord();
-    void picturesArePermutation();
     void knownIrregularities();
 };
 
 void TestSignCatalogue::values_data() {
     QTest::addColumn<TreeSign>("sign");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<int>("picture");
     QTest::addColumn<QStringList>("values"); // RulingPlanet .. Polarity, in field order
     using S = TreeSign;
-    QTest::newRow("Birch") << S::Birch << "The Birch Tree" << 3
+    QTest::newRow("Birch") << S::Birch << "The Birch Tree"
                            << QStringList{"Sun",
                                           "The warrior God - Lugh",
                                           "The White Stag which symbolizes ambition and ideals",
@@ -51,7 +49,7 @@ void TestSignCatalogue::values_data() {
                                           "Common Daisy",
                                           "Peasant",
                                           "Feminine"};
-    QTest::newRow("Rowan") << S::Rowan << "The Rown Tree" << 10
+    QTest::newRow("Rowan") << S::Rowan << "The Rown Tree"
                            << QStringList{"Uranus",
                                           "The fertility goddess - Brigid",
                                           "The Dragon which symbolizes inspiration and creativity",
@@ -63,7 +61,7 @@ void TestSignCatalogue::values_data() {
                                           "Snowdrop",
                                           "Peasant",
                                           "Masculine"};
-    QTest::newRow("Ash") << S::Ash << "The Ash Tree" << 2
+    QTest::newRow("Ash") << S::Ash << "The Ash Tree"
                          << QStringList{"Neptune",
                                         "The magician and the trickster god - Gwydion",
                                         "The Adder which symbolizes wisdom and energy",
@@ -75,7 +73,7 @@ void TestSignCatalogue::values_data() {
                                         "Wood Anemone / Buttercup",
                                         "Chieftian",
                                         "Feminine"};
-    QTest::newRow("Alder") << S::Alder << "The Alder Tree" << 1
+    QTest::newRow("Alder") << S::Alder << "The Alder Tree"
                            << QStringList{"Mars",
                                           "The god of the spiritual world - Bran, the Blessed",
                                           "The fox which symbolizes cunningness and skill",
@@ -87,7 +85,7 @@ void TestSignCatalogue::values_data() {
                                           "Broom",
                                           "Chieftian",
                                           "Masculine"};
-    QTest::newRow("Willow") << S::Willow << "The Willow Tree" << 12
+    QTest::newRow("Willow") << S::Willow << "The Willow Tree"
                             << QStringList{
                                    "Moon",
                                    "The Moon goddess - Ceridwen",
@@ -100,7 +98,7 @@ void TestSignCatalogue::values_data() {
                                    "Primrose",
                                    "Peasant",
                                    "Feminine"};
-    QTest::newRow("Hawthorn") << S::Hawthorn << "The Howthron Tree" << 4
+    QTest::newRow("Hawthorn") << S::Hawthorn << "The Howthron Tree"
                               << QStringList{"Vulcan",
                                              "The summer flower goddess - Olwen",
                                              "The owl which symbolizes patience and wisdom",
@@ -112,7 +110,7 @@ void TestSignCatalogue::values_data() {
                                              "Wood Sorrel",
                                              "Peasant",
                                              "Masculine"};
-    QTest::newRow("Oak") << S::Oak << "The Oak Tree" << 8
+    QTest::newRow("Oak") << S::Oak << "The Oak Tree"
                          << QStringList{"Jupiter",
                                         "The father of all Gods - Dagda",
                                         "The wren which symbolizes simplicity and wit",
@@ -124,7 +122,7 @@ void TestSignCatalogue::values_data() {
                                         "Coltsfoot",
                                         "Chieftain",
                                         "Masculine"};
-    QTest::newRow("Holly") << S::Holly << "The Holly Tree" << 6
+    QTest::newRow("Holly") << S::Holly << "The Holly Tree"
                            << QStringList{"Earth",
                                           "The smith god - Govannon",
                                           "The unicorn which symbolizes strength and purity",
@@ -136,7 +134,7 @@ void TestSignCatalogue::values_data() {
                                           "Meadow - Sweet",
                                           "Peasant",
                                           "Feminine"};
-    QTest::newRow("Hazel") << S::Hazel << "The Hazel Tree" << 5
+    QTest::newRow("Hazel") << S::Hazel << "The Hazel Tree"
                            << QStringList{"Mercury",
                                           "The sea god and the god of disguise - Manannan Mac Lir",
                                           "The salmon which symbolizes inspiration",
@@ -148,7 +146,7 @@ void TestSignCatalogue::values_data() {
                                           "Vervain",
                                           "Chieftain",
                                           "Feminine"};
-    QTest::newRow("Vine") << S::Vine << "The Vine Tree" << 11
+    QTest::newRow("Vine") << S::Vine << "The Vine Tree"
                           << QStringList{
                                  "Venus",
                                  "The god of light - Tuatha De Dannan",
@@ -161,7 +159,7 @@ void TestSignCatalogue::values_data() {
                                  "Valerian",
                                  "Chieftain",
                                  "Androgynous"};
-    QTest::newRow("Ivy") << S::Ivy << "The Ivy Tree" << 7
+    QTest::newRow("Ivy") << S::Ivy << "The Ivy Tree"
                          << QStringList{"Persephone",
                                         "The fairy god - Guinevere",
                                         "The butterfly which symbolizes colorful nature and faith",
@@ -173,7 +171,7 @@ void TestSignCatalogue::values_data() {
                                         "Woody Nightshade",
                                         "Chieftain",
                                         "Masculine"};
-    QTest::newRow("Reed") << S::Reed << "The Reed Tree" << 9
+    QTest::newRow("Reed") << S::Reed << "The Reed Tree"
                           << QStringList{"Pluto",
                                          "The underworld god - Pwyll",
                                          "The hound dog which symbolizes loyalty and honor",
@@ -185,7 +183,7 @@ void TestSignCatalogue::values_data() {
                                          "Water Mint",
                                          "Shrub",
                                          "Feminine"};
-    QTest::newRow("Elder") << S::Elder << "The Elder Tree" << 13
+    QTest::newRow("Elder") << S::Elder << "The Elder Tree"
                            << QStringList{"Saturn",
                                           "The crown goddess - Cailleach Beara",
                                           "The hound dog which symbolizes loyalty and honor",
@@ -202,11 +200,10 @@ void TestSignCatalogue::values_data() {
 void TestSignCatalogue::values() {
     QFETCH(TreeSign, sign);
     QFETCH(QString, title);
-    QFETCH(int, picture);
     QFETCH(QStringList, values);
     const SignRecord& record = signCatalogue[sign];
     QCOMPARE(Q(record.title), title);
-    QCOMPARE(record.pictureIndex, picture);
+    QCOMPARE(record.sign, sign);
     const QStringList actual{
         Q(record.rulingPlanet), Q(record.rulingDeity),   Q(record.rulingAnimal),
         Q(record.oghamTerm),    Q(record.luckyColor),    Q(record.luckyMonth),
@@ -256,14 +253,6 @@ void TestSignCatalogue::shapeOfEveryRecord() {
     }
     QCOMPARE(titles.size(), 13);
     QCOMPARE(longestSign, TreeSign::Holly);
-}
-
-void TestSignCatalogue::picturesArePermutation() {
-    QList<int> seen;
-    for (TreeSign sign : AllSigns())
-        seen.append(signCatalogue[sign].pictureIndex);
-    std::sort(seen.begin(), seen.end());
-    QCOMPARE(seen, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
 }
 
 void TestSignCatalogue::knownIrregularities() {

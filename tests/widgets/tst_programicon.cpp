@@ -1,4 +1,4 @@
-#include "ui/widgets/Look.h"
+#include "ui/widgets/ProgramIcon.h"
 
 #include <QApplication>
 #include <QImage>

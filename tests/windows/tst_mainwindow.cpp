@@ -82,7 +82,6 @@ private slots:
     void signWindowShowsEveryItem_data();
     void signWindowShowsEveryItem();
     void nothingCutOff();
-    void textsInPreparedFonts();
     void valuesAsWideAsQtMeasuresThem();
     void characteristicsReadOnlyButCopyable();
     void secondRequestLeavesNoTrace();
@@ -788,24 +787,7 @@ void TestMainWindow::nothingCutOff() {
     }
 }
 
-// Every text of the sign window is drawn in one of the fonts prepared ahead of its first showing.
-void TestMainWindow::textsInPreparedFonts() {
-    const QList<QFont> prepared = SignWindow::textFonts();
-    const auto controls = app->signWindow().centralWidget()->findChildren<QWidget*>();
-    int texts = 0;
-    for (const QWidget* control : controls) {
-        const auto* label = qobject_cast<const QLabel*>(control);
-        if ((label && label->pixmap().isNull()) || qobject_cast<const QPushButton*>(control) ||
-            qobject_cast<const QPlainTextEdit*>(control)) {
-            ++texts;
-            QVERIFY2(prepared.contains(control->font()), qPrintable(control->objectName()));
-        }
-    }
-    QVERIFY(texts >= 30); // the labels, the buttons and the text box were all found
-}
-
-// The sign's one-line values are measured with one layout of their text, as wide as the label's
-// own size hint, for every sign.
+// The sign's one-line values are as wide as the label's own size hint, for every sign.
 void TestMainWindow::valuesAsWideAsQtMeasuresThem() {
     int measured = 0;
     for (std::size_t i = 0; i < kTreeSignCount; ++i) {

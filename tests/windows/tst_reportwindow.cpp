@@ -221,7 +221,6 @@ void TestReportWindow::looksAsDrawn() {
 void TestReportWindow::composesReport() {
     SignRecord sign{};
     sign.title = "The First Tree";
-    sign.pictureIndex = 3;
     sign.rulingPlanet = "Sun";
     sign.rulingDeity = "Lugh";
     sign.rulingAnimal = "Stag";

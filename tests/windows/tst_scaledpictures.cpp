@@ -4,7 +4,7 @@
 #include "core/SignCatalogue.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeServices.h"
-#include "ui/widgets/Look.h"
+#include "ui/widgets/ProgramIcon.h"
 #include "ui/windows/AboutDialog.h"
 #include "ui/windows/ExitScreen.h"
 #include "ui/windows/SignWindow.h"
@@ -28,10 +28,10 @@ using zuduze::test::SignWindowControls;
 
 namespace {
 
-// The picture list's files, in its order.
-constexpr std::array<const char*, kPictureCount> kPictureFiles{
-    "alder", "ash",  "birch", "hawthorn", "hazel",  "holly", "ivy",
-    "oak",   "reed", "rowan", "vine",     "willow", "elder"};
+// The pictures' files, in TreeSign order.
+constexpr std::array<const char*, kTreeSignCount> kPictureFiles{
+    "birch", "rowan", "ash",  "alder", "willow", "hawthorn", "oak",
+    "holly", "hazel", "vine", "ivy",   "reed",   "elder"};
 
 QImage Rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
@@ -105,7 +105,8 @@ void TestScaledPictures::shownAtThisScale() {
     const SignWindowControls sign(signWindow);
     const bool dense = scale > 1;
     for (const SignRecord& record : signCatalogue.records) {
-        const QString name = QString::fromLatin1(kPictureFiles[record.pictureIndex - 1]);
+        const QString name =
+            QString::fromLatin1(kPictureFiles[static_cast<std::size_t>(record.sign)]);
         const QImage source = SourceFile(
             QStringLiteral(ZUDUZE_ASSETS_DIR "/trees/%1%2.png").arg(name, dense ? "@2x" : ""));
         QVERIFY2(!source.isNull(), qPrintable(name));

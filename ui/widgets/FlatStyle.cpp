@@ -1,15 +1,15 @@
 #include "ui/widgets/FlatStyle.h"
 
+#include "ui/widgets/DeferredIcon.h"
 #include "ui/widgets/EighthArc.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
-#include <QIconEngine>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QStyleOption>
@@ -32,49 +32,6 @@ constexpr qreal kCornerRadius = 3;
 // A drop-down list's arrow box, and the space before its text.
 constexpr int kArrowBoxWidth = 16;
 constexpr int kListTextIndent = 2;
-
-// One of Qt's own small pictures in several sizes, read when it is first drawn: reading an
-// image makes Qt scan its image plug-ins, and the pictures asked for at start (the menu bar's
-// overflow arrow) are seldom shown.
-class QtPictureEngine final : public QIconEngine {
-public:
-    QtPictureEngine(QString stem, QList<QSize> sizes)
-        : stem_(std::move(stem)), sizes_(std::move(sizes)) {}
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return icon().pixmap(size, mode, state);
-    }
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return icon().actualSize(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return sizes_; }
-    QIconEngine* clone() const override { return new QtPictureEngine(*this); }
-    QString key() const override { return QStringLiteral("QtPictureEngine"); }
-
-private:
-    const QIcon& icon() {
-        if (icon_.isNull()) {
-            for (const QSize& size : std::as_const(sizes_)) {
-                // Named format: Qt's built-in PNG reader, no guessing from the contents.
-                QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/"
-                                                   "%1-%2.png")
-                                        .arg(stem_)
-                                        .arg(size.width()),
-                                    "png");
-                icon_.addPixmap(QPixmap::fromImage(reader.read()));
-            }
-        }
-        return icon_;
-    }
-
-    QString stem_;
-    QList<QSize> sizes_;
-    QIcon icon_;
-};
 
 // A border of `width` pixels drawn inside `rect`, its corners rounded, over `fill` when it has
 // one. Drawn the way Qt's style sheets draw such a border, so that the windows look as they did
@@ -228,19 +185,18 @@ bool FlatStyle::isFlat(const QWidget* widget) {
 
 QIcon FlatStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                               const QWidget* widget) const {
-    const bool rtl =
-        (option ? option->direction : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
-    switch (icon) {
-    case SP_ToolBarHorizontalExtensionButton:
-        return QIcon(new QtPictureEngine(rtl ? QStringLiteral("toolbar-ext-h-rtl")
-                                             : QStringLiteral("toolbar-ext-h"),
-                                         {{8, 5}, {16, 10}, {32, 20}}));
-    case SP_ToolBarVerticalExtensionButton:
-        return QIcon(
-            new QtPictureEngine(QStringLiteral("toolbar-ext-v"), {{5, 8}, {10, 16}, {20, 32}}));
-    default:
+    if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
         return QProxyStyle::standardIcon(icon, option, widget);
-    }
+    // The overflow arrows every menu bar asks for when it is made, and seldom shows: the base
+    // style's own, read when first drawn (deferredIcon says why).
+    const Qt::LayoutDirection direction =
+        option ? option->direction : QGuiApplication::layoutDirection();
+    const QPointer<QStyle> base = baseStyle();
+    return deferredIcon([base, icon, direction] {
+        QStyleOption option;
+        option.direction = direction;
+        return base ? base->standardIcon(icon, &option) : QIcon();
+    });
 }
 
 int FlatStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,

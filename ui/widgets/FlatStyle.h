@@ -1,9 +1,8 @@
 // The program's flat look, drawn by one small proxy over the platform's style: framed group
 // boxes with bold titles set into the frame, line edits and drop-down lists with a one-pixel
 // border that lights up with the focus, and rounded flat buttons. Colours come from each
-// widget's palette (set by the window), so that the same style serves every colour scheme. It
-// also reads Qt's own small pictures only when they are drawn, which keeps the image plug-ins
-// from loading at start.
+// widget's palette (set by the window), so that the same style serves every colour scheme. The
+// menu bars' overflow arrows are read only when they are drawn (DeferredIcon.h).
 #pragma once
 
 #include <QProxyStyle>

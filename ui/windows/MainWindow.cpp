@@ -9,8 +9,11 @@
 #include "ui/site/WebLinks.h"
 #include "ui/widgets/Clickable.h"
 #include "ui/widgets/EnterPressesButton.h"
+#include "ui/widgets/LabelFitting.h"
 #include "ui/widgets/Look.h"
 #include "ui/widgets/NameInput.h"
+#include "ui/widgets/ProgramIcon.h"
+#include "ui/widgets/WindowPlacement.h"
 #include "ui_MainWindow.h"
 
 #include <QCloseEvent>

@@ -9,7 +9,10 @@
 #include "ui/site/WebLinks.h"
 #include "ui/widgets/Clickable.h"
 #include "ui/widgets/EnterPressesButton.h"
+#include "ui/widgets/LabelFitting.h"
 #include "ui/widgets/Look.h"
+#include "ui/widgets/ProgramIcon.h"
+#include "ui/widgets/WindowPlacement.h"
 #include "ui_ReportWindow.h"
 
 #include <QDir>

@@ -4,16 +4,18 @@
 #include "ui/site/PromoTexts.h"
 #include "ui/site/WebLinks.h"
 #include "ui/widgets/EnterPressesButton.h"
+#include "ui/widgets/LabelFitting.h"
 #include "ui/widgets/Look.h"
+#include "ui/widgets/ProgramIcon.h"
+#include "ui/widgets/TreePictures.h"
+#include "ui/widgets/WindowPlacement.h"
 #include "ui_SignWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QPainter>
 #include <QResizeEvent>
-#include <QResource>
+
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -73,56 +75,6 @@ QColor offerBackground() {
 }
 
 } // namespace
-
-QImage treePicture(int pictureIndex, qreal devicePixelRatio) {
-    static constexpr std::array<const char*, kPictureCount> kNames{
-        "alder", "ash",  "birch", "hawthorn", "hazel",  "holly", "ivy",
-        "oak",   "reed", "rowan", "vine",     "willow", "elder"};
-    if (pictureIndex < 1 || pictureIndex > kPictureCount)
-        return {};
-    // Above a scale of 1 the picture drawn with twice the pixels: shrinking it keeps it sharp,
-    // where enlarging the small one would blur it.
-    const bool dense = devicePixelRatio > 1;
-    // Ready pixels (assets/picture-pixels.cpp): width and height, then 8-bit RGB rows, shown
-    // from the program's own memory without an image reader.
-    const QResource pixels(QStringLiteral(":/trees/%1%2.pixels")
-                               .arg(QLatin1String(kNames[pictureIndex - 1]),
-                                    dense ? QStringLiteral("@2x") : QString()));
-    const auto* bytes = pixels.data();
-    if (!bytes || pixels.size() < 4 || pixels.compressionAlgorithm() != QResource::NoCompression)
-        return {};
-    const int width = bytes[0] | bytes[1] << 8;
-    const int height = bytes[2] | bytes[3] << 8;
-    if (pixels.size() != 4 + qint64(width) * height * 3)
-        return {};
-    // A copy: the image must not keep pointing into the resource once it is changed.
-    QImage picture = QImage(bytes + 4, width, height, width * 3, QImage::Format_RGB888).copy();
-    picture.setDevicePixelRatio(dense ? 2 : 1);
-    return picture;
-}
-
-QList<QFont> SignWindow::textFonts() {
-    const QFont window = interfaceFont().resolve(QApplication::font());
-    QList<QFont> prepared{window};
-    for (const QFont& text :
-         {headingFont(), valueFont(), titleFont(), strongLinkFont(), bannerFont(), buttonFont()})
-        prepared.append(text.resolve(window));
-    return prepared;
-}
-
-void SignWindow::prepareFont(const QFont& font) {
-    QString letters;
-    for (char16_t c = u' '; c <= u'~'; ++c)
-        letters.append(QChar(c));
-    // Opaque, as a window is, so that Qt keeps the letters in the form a window draws them in.
-    QImage scratch(1200, 24, QImage::Format_RGB32);
-    scratch.fill(Qt::white);
-    QPainter painter(&scratch);
-    painter.setFont(font);
-    // Qt keeps a letter drawn at each quarter of a pixel apart.
-    for (const qreal quarter : {0.0, 0.25, 0.5, 0.75})
-        painter.drawText(QPointF(2 + quarter, 18), letters);
-}
 
 void SignWindow::applyLook() {
     // The menu bar keeps the desktop's font and colours; everything else was made with the
@@ -205,7 +157,7 @@ SignWindow::~SignWindow() {
 void SignWindow::setSign(const SignRecord& record) {
     sign_ = record;
     showValue(ui_->signTitle, fromView(record.title));
-    setPicture(record.pictureIndex);
+    showPicture();
     const std::pair<QLabel*, std::string_view> values[] = {
         {ui_->rulingPlanetValue, record.rulingPlanet},
         {ui_->rulingDeityValue, record.rulingDeity},
@@ -226,8 +178,8 @@ void SignWindow::setSign(const SignRecord& record) {
     ui_->treePicture->setAccessibleDescription(ui_->signTitle->text());
 }
 
-void SignWindow::setPicture(int pictureIndex) {
-    ui_->treePicture->setPixmap(QPixmap::fromImage(treePicture(pictureIndex, devicePixelRatioF())));
+void SignWindow::showPicture() {
+    ui_->treePicture->setPixmap(treePicture(sign_.sign, devicePixelRatioF()));
 }
 
 void SignWindow::showCentredFirstTime() {
@@ -248,8 +200,8 @@ void SignWindow::goBack() {
 
 bool SignWindow::event(QEvent* event) {
     // Moved to a screen of another scale: the picture with the pixels for that one.
-    if (event->type() == QEvent::ScreenChangeInternal)
-        setPicture(sign_.pictureIndex);
+    if (event->type() == QEvent::ScreenChangeInternal && !sign_.title.empty())
+        showPicture();
     return QMainWindow::event(event);
 }
 

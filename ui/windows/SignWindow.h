@@ -6,9 +6,6 @@
 
 #include "core/SignCatalogue.h"
 
-#include <QFont>
-#include <QImage>
-#include <QList>
 #include <QMainWindow>
 
 namespace Ui {
@@ -34,13 +31,6 @@ public:
     // Shows the window, centred on the screen the first time.
     void showCentredFirstTime();
 
-    // The fonts the window's texts are drawn with.
-    static QList<QFont> textFonts();
-    // Has Qt find one of those fonts and draw its letters once, into an image nobody sees, so
-    // that the window's first showing does not wait for that. For the time the program waits
-    // for the person's entry, before any sign window exists.
-    static void prepareFont(const QFont& font);
-
 signals:
     void reportRequested();
     // The window has hidden itself; the main window is wanted back.
@@ -55,19 +45,12 @@ protected:
 
 private:
     void applyLook();
-    void setPicture(int pictureIndex);
+    void showPicture();
     void goBack();
 
     Ui::SignWindow* ui_;
     SignRecord sign_{};
     bool shownBefore_ = false;
 };
-
-// The picture list, in its order: alphabetical with Elder last.
-inline constexpr int kPictureCount = 13;
-// The picture at `pictureIndex`, counted from 1 in the picture list's order; null outside it.
-// For a screen at `devicePixelRatio` above 1 it has twice the pixels and a device pixel ratio
-// of 2, so that it is shown at the same size.
-QImage treePicture(int pictureIndex, qreal devicePixelRatio = 1);
 
 } // namespace zuduze
