@@ -27,7 +27,7 @@ build:
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default
 
-# The program alone (with the printing module it loads), in a release build, and started: no
+# The program alone (with the printing plugin it loads), in a release build, and started: no
 # test packages, no tests built.
 run:
 	@scripts/install-deps build

@@ -57,7 +57,7 @@ class ReportCase(unittest.TestCase):
         self.assertNotIn(REPORT, [w.name for w in self.program.windows()])
 
     def test_print_dialog(self):
-        # Printing lives in a module of its own, loaded on the first Print: the dialog coming up
+        # Printing lives in a plugin of its own, loaded on the first Print: the dialog coming up
         # shows that the program finds it.
         key("alt+p")
         self.program.window(REPORT)

@@ -4,6 +4,7 @@
 #include "tests/support/FakeServices.h"
 #include "tests/support/FileSystemFaults.h"
 #include "tests/support/LayoutChecks.h"
+#include "tests/support/Printing.h"
 #include "ui/report/ReportDocument.h"
 #include "ui/report/ReportLinks.h"
 #include "ui/services/QtWindowServices.h"
@@ -19,14 +20,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScopeGuard>
 #include <QScrollBar>
-#include <QSpinBox>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -77,23 +73,6 @@ QPoint PointAt(QTextBrowser* view, int position) {
     return view->cursorRect(cursor).center() + QPoint(2, 0);
 }
 
-QString PdfText(const QString& path, QString* failure) {
-    const QString program = QStandardPaths::findExecutable("pdftotext");
-    if (program.isEmpty()) {
-        *failure = "pdftotext is missing: run scripts/install-deps test";
-        return {};
-    }
-    QProcess process;
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(program, {"-enc", "UTF-8", path, "-"});
-    if (!process.waitForFinished(60'000) || process.exitCode() != 0) {
-        process.kill();
-        *failure = "pdftotext failed: " + QString::fromLocal8Bit(process.readAllStandardError());
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -130,11 +109,8 @@ private slots:
     void saveDialog_data();
     void saveDialog();
     void saveDialogFolders();
-    void printDialog_data();
-    void printDialog();
     void print_data();
     void print();
-    void printToFileFails_data();
     void printToFileFails();
 
 private:
@@ -363,8 +339,9 @@ void TestReportWindow::keyboard() {
     // An accelerator presses its button visibly, so the click comes a moment later.
     QTest::keyClick(ReportWindowControls(window).reportView, Qt::Key_S, Qt::AltModifier);
     QTRY_COMPARE(services->saveDialogs.size(), 1);
+    test::PrintDialogAnswers printDialogs;
     QTest::keyClick(ReportWindowControls(window).reportView, Qt::Key_P, Qt::AltModifier);
-    QTRY_COMPARE(services->printDialogs, QList<bool>{true}); // everything is selected
+    QTRY_COMPARE(printDialogs.selectionOffered, QList<bool>{true}); // everything is selected
     QVERIFY(window.isVisible());
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!window.isVisible());
@@ -425,8 +402,9 @@ void TestReportWindow::clicks() {
 
     // A click selects nothing, so Print that follows offers the whole report.
     QVERIFY2(!view->textCursor().hasSelection(), qPrintable(view->textCursor().selectedText()));
+    test::PrintDialogAnswers printDialogs;
     ReportWindowControls(window).printButton->click();
-    QCOMPARE(services->printDialogs, QList<bool>{false});
+    QCOMPARE(printDialogs.selectionOffered, QList<bool>{false});
 }
 
 void TestReportWindow::addressesBecomeLinks_data() {
@@ -764,92 +742,26 @@ void TestReportWindow::saveDialogFolders() {
                                 "still open", "opened in " + dir->filePath("reports")}));
 }
 
-// The real print dialog: no page range, "selection" offered and chosen only when there is one,
-// and printing to a file still there.
-void TestReportWindow::printDialog_data() {
-    QTest::addColumn<bool>("hasSelection");
-    QTest::newRow("nothing selected") << false;
-    QTest::newRow("text selected") << true;
-}
-
-void TestReportWindow::printDialog() {
-    QFETCH(bool, hasSelection);
-    bool seen = false;
-    QTimer::singleShot(0, this, [&] {
-        const auto closer = qScopeGuard([] {
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        seen = true;
-        QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintPageRange));
-        QCOMPARE(dialog->testOption(QAbstractPrintDialog::PrintSelection), hasSelection);
-        QCOMPARE(dialog->printRange(),
-                 hasSelection ? QAbstractPrintDialog::Selection : QAbstractPrintDialog::AllPages);
-        QVERIFY(dialog->testOption(QAbstractPrintDialog::PrintToFile));
-        // The options show what can be picked: no page range of either kind.
-        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-            if (button->text().startsWith("&Options"))
-                button->click();
-        }
-        QStringList ranges;
-        for (QRadioButton* range : dialog->findChildren<QRadioButton*>()) {
-            if (range->isVisibleTo(dialog) && range->isEnabled())
-                ranges << range->text();
-        }
-        QVERIFY2(ranges.contains("Print all"), qPrintable(ranges.join(", ")));
-        QCOMPARE(ranges.contains("Selection"), hasSelection);
-        QVERIFY2(ranges.filter("Pages").isEmpty(), qPrintable(ranges.join(", ")));
-        int counters = 0;
-        for (QSpinBox* spin : dialog->findChildren<QSpinBox*>())
-            counters += spin->isVisibleTo(dialog) ? 1 : 0;
-        QCOMPARE(counters, 1); // the number of copies, and no first and last page
-    });
-    QtWindowServices real;
-    QPrinter printer;
-    QVERIFY(!real.askPrinter(nullptr, printer, hasSelection)); // closed: cancelled
-    QVERIFY(seen);
-}
-
+// Print brings up the print dialog of the printing plugin, which prints what is selected, or the
+// whole report, to the file chosen there; cancelled, it prints nothing.
 void TestReportWindow::print_data() {
     QTest::addColumn<QString>("selected"); // empty: nothing selected
-    QTest::addColumn<bool>("pickRange");   // the dialog comes back with pages 2 to 2
     QTest::addColumn<bool>("cancel");
-    QTest::addColumn<bool>("existing"); // an earlier PDF of the same name, readable by its group
 
-    QTest::newRow("whole report") << "" << false << false << false;
-    QTest::newRow("whole report, range picked") << "" << true << false << false;
-    QTest::newRow("selection") << "Lucky Color :Black and dark brown" << false << false << false;
-    QTest::newRow("selection, range picked")
-        << "Lucky Color :Black and dark brown" << true << false << false;
-    QTest::newRow("cancelled") << "" << false << true << false;
-    QTest::newRow("selection, cancelled") << "Class :Chieftain" << false << true << false;
-    QTest::newRow("over an earlier PDF") << "" << false << false << true;
-    QTest::newRow("over an earlier PDF, cancelled") << "" << false << true << true;
+    QTest::newRow("whole report") << "" << false;
+    QTest::newRow("selection") << "Lucky Color :Black and dark brown" << false;
+    QTest::newRow("cancelled") << "" << true;
+    QTest::newRow("selection, cancelled") << "Class :Chieftain" << true;
 }
 
 void TestReportWindow::print() {
     QFETCH(QString, selected);
-    QFETCH(bool, pickRange);
     QFETCH(bool, cancel);
-    QFETCH(bool, existing);
     const QString pdf = dir->filePath("report.pdf");
-    const QByteArray old = "%PDF-1.4 an earlier print";
-    const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
-    if (existing) {
-        QVERIFY(WriteAll(pdf, old));
-        QVERIFY(QFile::setPermissions(pdf, permissions));
-    }
-    services->printerChoice = [&](QPrinter& printer, bool) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        if (pickRange) {
-            printer.setPrintRange(QPrinter::PageRange);
-            printer.setFromTo(2, 2);
-        }
-        return !cancel;
-    };
+    test::PrintDialogAnswers printDialogs([&](QPrintDialog& dialog) {
+        if (!cancel)
+            test::printToFile(dialog, pdf);
+    });
 
     ReportWindow& window = OpenReport();
     QTextBrowser* view = ReportWindowControls(window).reportView;
@@ -860,81 +772,42 @@ void TestReportWindow::print() {
     }
     ReportWindowControls(window).printButton->click();
 
-    QCOMPARE(services->printDialogs, QList<bool>{!selected.isEmpty()});
+    QCOMPARE(printDialogs.selectionOffered, QList<bool>{!selected.isEmpty()});
     QVERIFY(services->messages.isEmpty());
+    QVERIFY(window.isVisible());
     if (cancel) {
-        QCOMPARE(ReadAll(pdf), existing ? old : QByteArray());
+        QVERIFY(!QFile::exists(pdf));
         return;
     }
-    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
-    if (existing)
-        QCOMPARE(QFile::permissions(pdf) & 0x7077, permissions); // owner, group, others
     QString failure;
-    const QString printed = PdfText(pdf, &failure);
+    const QString printed = test::pdfText(pdf, &failure);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    // Word for word: nothing left out, and no page number or other text of our own.
     const QString expected = selected.isEmpty() ? view->toPlainText() : selected;
     QCOMPARE(printed.simplified(), expected.simplified());
 }
 
-// Printing to a file is saved as the report is: an old PDF stays byte for byte when the new one
-// cannot be written whole, nothing is left behind, and the message names the file and why.
-void TestReportWindow::printToFileFails_data() {
-    QTest::addColumn<QString>(
-        "fault"); // "mounted" full file system, file size "limit", folder "gone"
-    QTest::addColumn<bool>("oldFile");
-    QTest::addColumn<QString>("reason");
-
-    const QString full = "Not all of it could be written: the disk may be full.";
-    QTest::newRow("full file system, over a PDF") << "mounted" << true << full;
-    QTest::newRow("full file system, new name") << "mounted" << false << full;
-    QTest::newRow("file size limit, over a PDF") << "limit" << true << full;
-    QTest::newRow("file size limit, new name") << "limit" << false << full;
-    QTest::newRow("folder gone") << "gone" << false << "No such file or directory";
-}
-
+// A file that could not be written whole is named in a message with the reason
+// (tests/printing has every way it fails).
 void TestReportWindow::printToFileFails() {
-    QFETCH(QString, fault);
-    QFETCH(bool, oldFile);
-    QFETCH(QString, reason);
-    const QString folder = dir->filePath("disk");
-    if (fault != "gone")
-        QVERIFY(QDir(dir->path()).mkdir("disk"));
-    if (fault == "mounted" && !mounts->mountSmall(folder, 64))
-        QSKIP(qPrintable(mounts->why() + "; the file size limit rows stand in for it"));
-    const QString pdf = folder + "/report.pdf";
-    const QByteArray old = "%PDF-1.4 an earlier print";
-    if (oldFile)
-        QVERIFY(WriteAll(pdf, old));
-    if (fault == "mounted")
-        QVERIFY(test::fillUp(folder));
-    services->printerChoice = [&](QPrinter& printer, bool) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
-    };
+    const QString pdf = dir->filePath("report.pdf");
+    test::PrintDialogAnswers printDialogs(
+        [&](QPrintDialog& dialog) { test::printToFile(dialog, pdf); });
 
     ReportWindow& window = OpenReport();
     {
-        std::unique_ptr<test::FileSizeLimit> limit;
-        if (fault == "limit") {
-            limit = std::make_unique<test::FileSizeLimit>(2048); // less than the report
-            QVERIFY(limit->isSet());
-        }
+        test::FileSizeLimit limit(2048); // less than the report
+        QVERIFY(limit.isSet());
         ReportWindowControls(window).printButton->click();
     }
 
+    QCOMPARE(printDialogs.selectionOffered.size(), 1);
     QCOMPARE(services->messageTexts(),
              QStringList{"The report could not be printed to \"" + QDir::toNativeSeparators(pdf) +
-                         "\".\r\n\r\n" + reason});
+                         "\".\r\n\r\nNot all of it could be written: the disk may be full."});
     QCOMPARE(services->messages.first().icon, MessageIcon::Critical);
     QCOMPARE(services->messages.first().owner, &window);
     QVERIFY(window.isVisible());
-    QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    left.removeAll("filler");
-    QCOMPARE(left, oldFile ? QStringList{"report.pdf"} : QStringList{});
-    if (oldFile)
-        QCOMPARE(ReadAll(pdf), old);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 QTEST_MAIN(TestReportWindow)
