@@ -27,12 +27,12 @@ build:
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default
 
-# The program alone (with the printing module it loads), in a release build, and started: no
-# test packages, no tests built.
+# The program alone (with the printing plugin it loads), in a release build with BUILD_TESTING
+# off, and started: no test packages, no tests built.
 run:
 	@scripts/install-deps build
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release --target zuduze-ridavaviz
+	@cmake --build --preset release
 	$(RELEASE_BUILD)/app/zuduze-ridavaviz
 
 test: build
@@ -67,7 +67,7 @@ test-package: package
 # Start, memory and in-process benchmarks of a release build: one table (bench/README.md).
 bench:
 	@scripts/install-deps build test bench
-	@cmake --preset release -B $(BENCH_BUILD) -DZUDUZE_BUILD_BENCH=ON >/dev/null
+	@cmake --preset release -B $(BENCH_BUILD) -DBUILD_TESTING=ON -DZUDUZE_BUILD_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_BUILD) --target zuduze-ridavaviz-bench baseline-bench reference-bench inprocess-bench
 	@bench/run $(BENCH_BUILD)
 

@@ -1,5 +1,5 @@
 # The Windows installer (make package-windows), made with NSIS through CPack: the program with
-# the printing module beside it (where the program looks for it), the Qt DLLs and plug-ins they
+# the printing plugin beside it (where the program looks for it), the Qt DLLs and plug-ins they
 # need and MinGW's C++ runtime, a Start menu entry and an uninstaller, registered in Windows' list
 # of installed programs with the version as people read it, 2.05.
 

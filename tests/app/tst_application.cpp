@@ -37,7 +37,7 @@ protected:
 };
 
 // The program's kept windows that exist now, shown or hidden.
-std::vector<QWidget*> ProgramWindows() {
+std::vector<QWidget*> programWindows() {
     std::vector<QWidget*> windows;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (qobject_cast<MainWindow*>(window) || qobject_cast<SignWindow*>(window) ||
@@ -47,7 +47,7 @@ std::vector<QWidget*> ProgramWindows() {
     return windows;
 }
 
-QStringList VisibleWindows() {
+QStringList visibleWindows() {
     QStringList names;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible())
@@ -77,8 +77,8 @@ private slots:
     void nestedQuitAllRunsNothingTwice();
 
 private:
-    void StoreDate(const QString& date) { services->settings["Settings/Duration"] = date; }
-    QString StoredDate() const { return services->settings.value("Settings/Duration"); }
+    void storeDate(const QString& date) { services->settings["Settings/Duration"] = date; }
+    QString storedDate() const { return services->settings.value("Settings/Duration"); }
     ExitScreen* exitScreenWindow() { return &application->exitScreen(); }
 
     std::unique_ptr<FakeServices> services;
@@ -97,10 +97,10 @@ void TestApplication::cleanup() {
 
 void TestApplication::secondCopyEndsWithoutAWindow() {
     services->anotherCopyRunning = true;
-    StoreDate("2020-01-01"); // long due: the reminder must not get its turn either
+    storeDate("2020-01-01"); // long due: the reminder must not get its turn either
     bool windowShownDuringMessage = true;
     services->onMessage = [&](const test::ShownMessage&) {
-        windowShownDuringMessage = !VisibleWindows().isEmpty();
+        windowShownDuringMessage = !visibleWindows().isEmpty();
     };
 
     QVERIFY(!application->start());
@@ -113,8 +113,8 @@ void TestApplication::secondCopyEndsWithoutAWindow() {
     QVERIFY(!box.owner);
     QVERIFY(!windowShownDuringMessage);
     QCOMPARE(services->endedWith, QList<int>{0});
-    QVERIFY(ProgramWindows().empty());
-    QCOMPARE(StoredDate(), QString("2020-01-01"));
+    QVERIFY(programWindows().empty());
+    QCOMPARE(storedDate(), QString("2020-01-01"));
     QVERIFY(services->opened.isEmpty());
 }
 
@@ -138,10 +138,10 @@ void TestApplication::startUp() {
     QFETCH(QStringList, opened);
 
     if (!stored.isEmpty())
-        StoreDate(stored);
+        storeDate(stored);
     services->answers.assign(answers.begin(), answers.end());
     QStringList shownWhileAsking;
-    services->onMessage = [&](const test::ShownMessage&) { shownWhileAsking = VisibleWindows(); };
+    services->onMessage = [&](const test::ShownMessage&) { shownWhileAsking = visibleWindows(); };
     services->randoms = {0.0, 0.7};
 
     QVERIFY(application->start());
@@ -149,10 +149,10 @@ void TestApplication::startUp() {
     QCOMPARE(services->messages.size(), answers.size());
     QVERIFY(shownWhileAsking.isEmpty());
     QCOMPARE(services->openedAddresses(), opened);
-    QCOMPARE(StoredDate(), answers.isEmpty() && !stored.isEmpty() ? stored : QString("2026-12-13"));
+    QCOMPARE(storedDate(), answers.isEmpty() && !stored.isEmpty() ? stored : QString("2026-12-13"));
 
-    QCOMPARE(VisibleWindows(), QStringList{"MainWindow"});
-    QCOMPARE(ProgramWindows().size(), std::size_t(1));  // no other window yet
+    QCOMPARE(visibleWindows(), QStringList{"MainWindow"});
+    QCOMPARE(programWindows().size(), std::size_t(1));  // no other window yet
     QCOMPARE(services->randoms.size(), std::size_t(1)); // one brand label draw
     QVERIFY(services->endedWith.isEmpty());
 }
@@ -210,7 +210,7 @@ void TestApplication::updateReminder() {
 
     services->currentDate = today;
     if (!stored.isEmpty())
-        StoreDate(stored);
+        storeDate(stored);
     services->answers = {answer};
 
     application->checkUpdateReminder();
@@ -224,7 +224,7 @@ void TestApplication::updateReminder() {
         QVERIFY(box.title.isEmpty());
         QVERIFY(!box.owner);
     }
-    QCOMPARE(StoredDate(), storedAfter);
+    QCOMPARE(storedDate(), storedAfter);
     QCOMPARE(services->openedAddresses(), opened);
 
     // Asking again at once finds nothing due.
@@ -235,14 +235,14 @@ void TestApplication::updateReminder() {
 
 void TestApplication::reminderStopsWhenTheDateCannotBeStored() {
     services->settingsWritable = false;
-    StoreDate("2026-11-01");
+    storeDate("2026-11-01");
     services->answers = {MessageAnswer::Yes};
 
     application->checkUpdateReminder();
 
     QCOMPARE(services->messages.size(), 1);
     QVERIFY(services->opened.isEmpty());
-    QCOMPARE(StoredDate(), QString("2026-11-01"));
+    QCOMPARE(storedDate(), QString("2026-11-01"));
 }
 
 // Every road out of the working state leads to the exit screen and keeps the program running;
@@ -279,14 +279,14 @@ void TestApplication::leaving() {
         closing = &application->signWindow();
         exitEntry = closing->findChild<QAction*>("exitAction");
     }
-    QCOMPARE(VisibleWindows(), QStringList{closing->objectName()});
+    QCOMPARE(visibleWindows(), QStringList{closing->objectName()});
 
     if (viaMenu)
         exitEntry->trigger();
     else
         QVERIFY(closing->close());
 
-    QCOMPARE(VisibleWindows(), QStringList{"ExitScreen"});
+    QCOMPARE(visibleWindows(), QStringList{"ExitScreen"});
     QVERIFY(services->endedWith.isEmpty());
     ExitScreen* exitScreen = exitScreenWindow();
     QVERIFY(exitScreen);
@@ -298,7 +298,7 @@ void TestApplication::leaving() {
         exitScreen->close();
 
     QCOMPARE(services->endedWith, QList<int>{0});
-    QVERIFY(VisibleWindows().isEmpty());
+    QVERIFY(visibleWindows().isEmpty());
 }
 
 // The exit screen's close handler calls quitAll, also while quitAll closes the windows. Whichever
@@ -320,10 +320,10 @@ void TestApplication::nestedQuitAllRunsNothingTwice() {
     test::MainWindowControls(main)
         .signButton->click(); // the main window hidden, the sign window made
     // The exit screen is made, hidden, once the sign window has been drawn.
-    QTRY_COMPARE(ProgramWindows().size(), std::size_t(3));
+    QTRY_COMPARE(programWindows().size(), std::size_t(3));
     QVERIFY(!exitScreenWindow()->isVisible());
     CloseCounter counter;
-    for (QWidget* each : ProgramWindows())
+    for (QWidget* each : programWindows())
         counter.watch(each);
     application->signWindow().close();
     ExitScreen* exitScreen = exitScreenWindow();
@@ -338,7 +338,7 @@ void TestApplication::nestedQuitAllRunsNothingTwice() {
     const QMap<QString, int> once{{"MainWindow", 1}, {"SignWindow", 1}, {"ExitScreen", 1}};
     QCOMPARE(counter.closes, once);
     QCOMPARE(services->endedWith, QList<int>{0});
-    QVERIFY(VisibleWindows().isEmpty());
+    QVERIFY(visibleWindows().isEmpty());
 }
 
 QTEST_MAIN(TestApplication)

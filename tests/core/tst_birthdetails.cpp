@@ -17,7 +17,7 @@ private slots:
     void leapYears();
 };
 
-static BirthDetails Details(const char* first, const char* last, int day, int month,
+static BirthDetails details(const char* first, const char* last, int day, int month,
                             const char* year) {
     BirthDetails details;
     details.firstName = first;
@@ -136,7 +136,7 @@ void TestBirthDetails::check() {
     QFETCH(FocusTarget, focus);
 
     const auto failure = validateBirthDetails(
-        Details(qPrintable(first), qPrintable(last), day, month, qPrintable(year)));
+        details(qPrintable(first), qPrintable(last), day, month, qPrintable(year)));
     if (message.isEmpty()) {
         QVERIFY2(!failure, failure ? failure->message.c_str() : "");
         return;

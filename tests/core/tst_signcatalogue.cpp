@@ -10,11 +10,11 @@ Q_DECLARE_METATYPE(zuduze::TreeSign)
 
 namespace {
 
-QString Q(std::string_view text) {
+QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QList<TreeSign> AllSigns() {
+QList<TreeSign> allSigns() {
     QList<TreeSign> signs;
     for (std::size_t i = 0; i < kTreeSignCount; ++i)
         signs.append(static_cast<TreeSign>(i));
@@ -202,13 +202,14 @@ void TestSignCatalogue::values() {
     QFETCH(QString, title);
     QFETCH(QStringList, values);
     const SignRecord& record = signCatalogue[sign];
-    QCOMPARE(Q(record.title), title);
+    QCOMPARE(toQString(record.title), title);
     QCOMPARE(record.sign, sign);
-    const QStringList actual{
-        Q(record.rulingPlanet), Q(record.rulingDeity),   Q(record.rulingAnimal),
-        Q(record.oghamTerm),    Q(record.luckyColor),    Q(record.luckyMonth),
-        Q(record.luckyLetter),  Q(record.luckyGemstone), Q(record.luckyFlower),
-        Q(record.treeClass),    Q(record.polarity)};
+    const QStringList actual{toQString(record.rulingPlanet), toQString(record.rulingDeity),
+                             toQString(record.rulingAnimal), toQString(record.oghamTerm),
+                             toQString(record.luckyColor),   toQString(record.luckyMonth),
+                             toQString(record.luckyLetter),  toQString(record.luckyGemstone),
+                             toQString(record.luckyFlower),  toQString(record.treeClass),
+                             toQString(record.polarity)};
     QCOMPARE(actual, values);
 }
 
@@ -216,18 +217,18 @@ void TestSignCatalogue::shapeOfEveryRecord() {
     QSet<QString> titles;
     qsizetype longest = 0;
     TreeSign longestSign = TreeSign::Birch;
-    for (TreeSign sign : AllSigns()) {
+    for (TreeSign sign : allSigns()) {
         const SignRecord& record = signCatalogue[sign];
-        const QString name = Q(record.title);
+        const QString name = toQString(record.title);
         titles.insert(name);
 
-        const QStringList people = Q(record.famousPeople).split(QStringLiteral(", "));
+        const QStringList people = toQString(record.famousPeople).split(QStringLiteral(", "));
         QCOMPARE(people.size(), sign == TreeSign::Oak ? 2 : 3);
         QVERIFY2(!record.famousPeople.ends_with('.'), qPrintable(name));
         for (const QString& person : people)
             QVERIFY2(!person.trimmed().isEmpty() && person == person.trimmed(), qPrintable(name));
 
-        const QString text = Q(record.characteristics);
+        const QString text = toQString(record.characteristics);
         QVERIFY2(!text.contains('\n') && !text.contains('\r') && !text.contains('\t'),
                  qPrintable(name));
         QVERIFY2(!text.contains('&'), qPrintable(name));
@@ -259,7 +260,7 @@ void TestSignCatalogue::knownIrregularities() {
     QCOMPARE(signCatalogue[TreeSign::Reed].rulingAnimal,
              signCatalogue[TreeSign::Elder].rulingAnimal);
     int androgynous = 0;
-    for (TreeSign sign : AllSigns())
+    for (TreeSign sign : allSigns())
         androgynous += signCatalogue[sign].polarity == "Androgynous";
     QCOMPARE(androgynous, 1);
     QCOMPARE(signCatalogue[TreeSign::Vine].polarity, std::string_view("Androgynous"));

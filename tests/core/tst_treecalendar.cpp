@@ -24,7 +24,7 @@ constexpr Start kStarts[] = {
 };
 constexpr int kDaysInMonth[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-TreeSign Expected(int month, int day) {
+TreeSign expectedSign(int month, int day) {
     // The sign whose start is the latest on or before the day; before Rowan's start, Birch.
     TreeSign sign = TreeSign::Birch;
     for (const Start& start : kStarts) {
@@ -56,7 +56,7 @@ void TestTreeCalendar::everyDayOfTheYear() {
         for (int day = 1; day <= kDaysInMonth[month - 1]; ++day) {
             const auto sign = signForDate(month - 1, day - 1);
             QVERIFY2(sign, qPrintable(QString("%1/%2 has no sign").arg(day).arg(month)));
-            QVERIFY2(*sign == Expected(month, day),
+            QVERIFY2(*sign == expectedSign(month, day),
                      qPrintable(QString("wrong sign for %1/%2").arg(day).arg(month)));
         }
     }

@@ -162,7 +162,8 @@ class Program:
             pass
         return None
 
-    def start(self, **environment):
+    def start(self, program=None, **environment):
+        """Starts the program built (or `program`, a copy of it elsewhere)."""
         env = dict(os.environ)
         # English, whatever the language of the desktop the tests run on, unless a test asks
         # for another.
@@ -172,7 +173,7 @@ class Program:
                    XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
                    PATH=self.bin + os.pathsep + env.get("PATH", ""), BROWSER="")
         env.pop("QT_QPA_PLATFORM", None)
-        self.process = subprocess.Popen([PROGRAM], env=env, stdin=subprocess.DEVNULL)
+        self.process = subprocess.Popen([program or PROGRAM], env=env, stdin=subprocess.DEVNULL)
         return self
 
     def app(self):

@@ -1,5 +1,5 @@
 """The installed program as a desktop user meets it: its menu entry's command starts it, its
-main window comes up and belongs to that menu entry, and it finds its printing module. Run by tests/package/run inside the private
+main window comes up and belongs to that menu entry, and it finds its printing plugin. Run by tests/package/run inside the private
 desktop of tests/e2e/run-session, after the package has been installed on this machine."""
 
 import configparser
@@ -67,7 +67,7 @@ class InstalledProgram(unittest.TestCase):
         found = desktop.wait_until(lambda: wm_class(run.process.pid), what="the window's WM_CLASS")
         self.assertIn(entry["StartupWMClass"], found)
 
-        # Print in the report window loads the printing module from where the package put it.
+        # Print in the report window loads the printing plugin from where the package put it.
         desktop.type_text("ann")
         desktop.key("Tab", "Tab")
         desktop.type_text("lee")

@@ -31,7 +31,7 @@ private slots:
     void notARegularFile();
 
 private:
-    QString SettingsFile() const;
+    QString settingsFilePath() const;
 
     std::unique_ptr<QTemporaryDir> config;
 };
@@ -47,7 +47,7 @@ void TestSettingsStore::cleanup() {
     QVERIFY(QDir().mkpath(config->path()));
 }
 
-QString TestSettingsStore::SettingsFile() const {
+QString TestSettingsStore::settingsFilePath() const {
     const QString name = QtWindowServices().programName();
     return config->filePath(name + "/" + name + ".conf");
 }
@@ -61,7 +61,7 @@ void TestSettingsStore::regularFile_data() {
 
 void TestSettingsStore::regularFile() {
     QFETCH(QString, before);
-    const QString file = SettingsFile();
+    const QString file = settingsFilePath();
     const QString target = config->filePath("elsewhere.conf");
     if (!before.isEmpty()) {
         QVERIFY(QDir().mkpath(QFileInfo(file).path()));
@@ -95,7 +95,7 @@ void TestSettingsStore::notARegularFile_data() {
 
 void TestSettingsStore::notARegularFile() {
     QFETCH(QString, what);
-    const QString file = SettingsFile();
+    const QString file = settingsFilePath();
     QVERIFY(QDir().mkpath(QFileInfo(file).path()));
     const QString node =
         what.startsWith("link") || what == "dangling link" ? config->filePath("node") : file;

@@ -27,11 +27,11 @@ private slots:
     void startsAtOnceOverALockLeftBehind();
 
 private:
-    QProcess& Start(const QString& runtimeFolder, const QString& program = {});
-    static QString Answer(QProcess& copy);
-    static void End(QProcess& copy);
-    QString LockFile() const { return QDir(runtime->path()).filePath("singlecopy_probe.lock"); }
-    bool LeaveLock(const QByteArray& content, qint64 ageSeconds) const;
+    QProcess& startCopy(const QString& runtimeFolder, const QString& program = {});
+    static QString answerOf(QProcess& copy);
+    static void endCopy(QProcess& copy);
+    QString lockFilePath() const { return QDir(runtime->path()).filePath("singlecopy_probe.lock"); }
+    bool leaveLock(const QByteArray& content, qint64 ageSeconds) const;
 
     QString probe;
     std::unique_ptr<QTemporaryDir> runtime;      // this user's runtime folder
@@ -50,14 +50,14 @@ void TestSingleCopy::init() {
 void TestSingleCopy::cleanup() {
     for (auto& copy : copies) {
         if (copy->state() != QProcess::NotRunning)
-            End(*copy);
+            endCopy(*copy);
     }
     copies.clear();
     runtime.reset();
     otherRuntime.reset();
 }
 
-QProcess& TestSingleCopy::Start(const QString& runtimeFolder, const QString& program) {
+QProcess& TestSingleCopy::startCopy(const QString& runtimeFolder, const QString& program) {
     auto copy = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // The user's runtime folder, and on Windows the user's local application-data folder.
@@ -70,7 +70,7 @@ QProcess& TestSingleCopy::Start(const QString& runtimeFolder, const QString& pro
     return *copies.back();
 }
 
-QString TestSingleCopy::Answer(QProcess& copy) {
+QString TestSingleCopy::answerOf(QProcess& copy) {
     const QDeadlineTimer deadline(30000);
     while (!copy.canReadLine() && !deadline.hasExpired() && copy.state() != QProcess::NotRunning) {
         copy.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
@@ -78,7 +78,7 @@ QString TestSingleCopy::Answer(QProcess& copy) {
     return QString::fromLatin1(copy.readLine()).trimmed();
 }
 
-void TestSingleCopy::End(QProcess& copy) {
+void TestSingleCopy::endCopy(QProcess& copy) {
     copy.closeWriteChannel();
     copy.waitForFinished(30000);
 }
@@ -103,30 +103,30 @@ void TestSingleCopy::nextCopy() {
     QFETCH(QString, first);
     QFETCH(QString, answer);
 
-    QProcess& one = Start(first == "other user" ? otherRuntime->path() : runtime->path());
-    QCOMPARE(Answer(one), QString("alone"));
+    QProcess& one = startCopy(first == "other user" ? otherRuntime->path() : runtime->path());
+    QCOMPARE(answerOf(one), QString("alone"));
     if (first == "ended") {
-        End(one);
+        endCopy(one);
         QCOMPARE(one.exitStatus(), QProcess::NormalExit);
-        QVERIFY(!QFile::exists(LockFile()));
+        QVERIFY(!QFile::exists(lockFilePath()));
     } else if (first == "killed") {
         one.kill();
         QVERIFY(one.waitForFinished(30000));
         QCOMPARE(one.exitStatus(), QProcess::CrashExit);
-        QVERIFY(QFile::exists(LockFile())); // left behind, naming a process that is gone
+        QVERIFY(QFile::exists(lockFilePath())); // left behind, naming a process that is gone
     }
 
-    QProcess& two = Start(runtime->path());
-    QCOMPARE(Answer(two), answer);
+    QProcess& two = startCopy(runtime->path());
+    QCOMPARE(answerOf(two), answer);
 
     if (first == "running") {
         QCOMPARE(one.state(), QProcess::Running); // untouched by the refused copy
-        End(two);
+        endCopy(two);
         QCOMPARE(two.exitCode(), 0);
-        End(one);
+        endCopy(one);
         // The lock goes with the copy that held it.
-        QProcess& three = Start(runtime->path());
-        QCOMPARE(Answer(three), QString("alone"));
+        QProcess& three = startCopy(runtime->path());
+        QCOMPARE(answerOf(three), QString("alone"));
     }
 }
 
@@ -140,15 +140,15 @@ void TestSingleCopy::lockThatCannotBeMadeDoesNotBlock() {
                                              (suffix.isEmpty() ? QString() : "." + suffix));
     QVERIFY(QFile::copy(probe, longName));
 
-    QProcess& one = Start(runtime->path(), longName);
-    QCOMPARE(Answer(one), QString("alone"));
-    QProcess& two = Start(runtime->path(), longName);
-    QCOMPARE(Answer(two), QString("alone"));
+    QProcess& one = startCopy(runtime->path(), longName);
+    QCOMPARE(answerOf(one), QString("alone"));
+    QProcess& two = startCopy(runtime->path(), longName);
+    QCOMPARE(answerOf(two), QString("alone"));
     QVERIFY(QDir(runtime->path()).isEmpty());
 }
 
-bool TestSingleCopy::LeaveLock(const QByteArray& content, qint64 ageSeconds) const {
-    QFile lock(LockFile());
+bool TestSingleCopy::leaveLock(const QByteArray& content, qint64 ageSeconds) const {
+    QFile lock(lockFilePath());
     return lock.open(QIODevice::WriteOnly) && lock.write(content) == content.size() &&
            lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
                             QFileDevice::FileModificationTime);
@@ -177,26 +177,26 @@ void TestSingleCopy::lockLeftBehind_data() {
 void TestSingleCopy::lockLeftBehind() {
     QFETCH(QByteArray, content);
     QFETCH(int, ageSeconds);
-    QVERIFY(LeaveLock(content, ageSeconds));
+    QVERIFY(leaveLock(content, ageSeconds));
 
-    QProcess& one = Start(runtime->path());
-    QCOMPARE(Answer(one), QString("alone"));
-    QProcess& two = Start(runtime->path());
-    QCOMPARE(Answer(two), QString("running"));
-    End(two);
-    End(one);
+    QProcess& one = startCopy(runtime->path());
+    QCOMPARE(answerOf(one), QString("alone"));
+    QProcess& two = startCopy(runtime->path());
+    QCOMPARE(answerOf(two), QString("running"));
+    endCopy(two);
+    endCopy(one);
     QVERIFY(QDir(runtime->path()).isEmpty());
 }
 
 // Many copies starting at once over a lock left behind: exactly one takes it over.
 void TestSingleCopy::startsAtOnceOverALockLeftBehind() {
-    QVERIFY(LeaveLock("garbage", 60));
+    QVERIFY(leaveLock("garbage", 60));
     std::vector<QProcess*> started;
     for (int i = 0; i < 8; ++i)
-        started.push_back(&Start(runtime->path()));
+        started.push_back(&startCopy(runtime->path()));
     QStringList answers;
     for (QProcess* copy : started)
-        answers << Answer(*copy);
+        answers << answerOf(*copy);
     QCOMPARE(answers.count("alone"), 1);
     QCOMPARE(answers.count("running"), 7);
 }

@@ -51,11 +51,6 @@ QString FakeServices::askSaveFileName(QWidget*, const SaveDialogOptions& options
     return name;
 }
 
-bool FakeServices::askPrinter(QWidget*, QPrinter& printer, bool hasSelection) {
-    printDialogs.append(hasSelection);
-    return printerChoice ? printerChoice(printer, hasSelection) : false;
-}
-
 QStringList FakeServices::messageTexts() const {
     QStringList texts;
     for (const ShownMessage& message : messages)

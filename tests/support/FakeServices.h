@@ -48,10 +48,7 @@ public:
     // Save dialog: the name the user "types"; empty means cancel.
     std::deque<QString> saveFileNames;
     QList<SaveDialogOptions> saveDialogs;
-    // Print dialog: called with the printer to set up; return false to cancel.
-    std::function<bool(QPrinter&, bool hasSelection)> printerChoice;
-    QList<bool> printDialogs; // hasSelection of each print dialog shown
-    QList<int> endedWith;     // exit codes passed to endProcess
+    QList<int> endedWith; // exit codes passed to endProcess
     // Runs while a message box is "up", before it answers.
     std::function<void(const ShownMessage&)> onMessage;
 
@@ -65,7 +62,6 @@ public:
     bool isAnotherCopyRunning() override { return anotherCopyRunning; }
     QString programName() override { return programFileName; }
     QString askSaveFileName(QWidget* owner, const SaveDialogOptions& options) override;
-    bool askPrinter(QWidget* owner, QPrinter& printer, bool hasSelection) override;
     void endProcess(int exitCode) override { endedWith.append(exitCode); }
 
     QStringList messageTexts() const;

@@ -23,7 +23,7 @@ namespace zuduze::test {
 namespace {
 
 // The controls under `root` that a person sees: shown, and not windows of their own (popups).
-QList<QWidget*> VisibleControls(const QWidget& root) {
+QList<QWidget*> visibleControls(const QWidget& root) {
     QList<QWidget*> shown;
     for (QWidget* widget : root.findChildren<QWidget*>()) {
         if (!widget->isWindow() && widget->isVisibleTo(&root))
@@ -32,33 +32,33 @@ QList<QWidget*> VisibleControls(const QWidget& root) {
     return shown;
 }
 
-QString Name(const QWidget* widget) {
+QString nameOf(const QWidget* widget) {
     return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
                                           : widget->objectName();
 }
 
-bool InOverlay(const QWidget* widget, const QList<Overlay>& overlays) {
+bool inOverlay(const QWidget* widget, const QList<Overlay>& overlays) {
     return std::any_of(overlays.begin(), overlays.end(), [widget](const Overlay& pair) {
         return widget->objectName() == pair.first || widget->objectName() == pair.second;
     });
 }
 
-QString Rect(const QRect& r) {
+QString rectText(const QRect& r) {
     return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-QString Size(const QSize& size) {
+QString sizeText(const QSize& size) {
     return QString("%1x%2").arg(size.width()).arg(size.height());
 }
 
 // What a box of `available` size must hold, wrong when it does not: "" when it fits.
-QString Unfitting(const QSize& needed, const QSize& available) {
+QString unfitting(const QSize& needed, const QSize& available) {
     if (needed.width() <= available.width() && needed.height() <= available.height())
         return {};
-    return "needs " + Size(needed) + ", has " + Size(available);
+    return "needs " + sizeText(needed) + ", has " + sizeText(available);
 }
 
-QString LabelCut(const QLabel* label) {
+QString labelCut(const QLabel* label) {
     if (!label->parentWidget()->rect().contains(label->geometry()))
         return "runs out of its parent";
     if (label->wordWrap()) {
@@ -66,11 +66,11 @@ QString LabelCut(const QLabel* label) {
         return label->height() >= needed ? QString()
                                          : QString("needs %1 lines' height").arg(needed);
     }
-    return Unfitting(QSize(label->sizeHint().width(), label->fontMetrics().height()),
+    return unfitting(QSize(label->sizeHint().width(), label->fontMetrics().height()),
                      label->size());
 }
 
-QString ButtonCut(const QAbstractButton* button) {
+QString buttonCut(const QAbstractButton* button) {
     if (button->text().isEmpty())
         return {};
     QStyleOptionButton option;
@@ -79,11 +79,11 @@ QString ButtonCut(const QAbstractButton* button) {
     const bool check = qobject_cast<const QCheckBox*>(button);
     const QRect contents = button->style()->subElementRect(
         check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &option, button);
-    return Unfitting(button->fontMetrics().size(Qt::TextShowMnemonic, button->text()),
+    return unfitting(button->fontMetrics().size(Qt::TextShowMnemonic, button->text()),
                      contents.size());
 }
 
-QString GroupTitleCut(const QGroupBox* group) {
+QString groupTitleCut(const QGroupBox* group) {
     if (group->title().isEmpty())
         return {};
     QStyleOptionGroupBox option;
@@ -92,19 +92,20 @@ QString GroupTitleCut(const QGroupBox* group) {
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
                                                        QStyle::SC_GroupBoxLabel, group);
-    return group->rect().contains(title) ? QString() : "title " + Size(title.size()) + " runs out";
+    return group->rect().contains(title) ? QString()
+                                         : "title " + sizeText(title.size()) + " runs out";
 }
 
-QString LineEditCut(const QLineEdit* edit) {
+QString lineEditCut(const QLineEdit* edit) {
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
     const QRect contents =
         edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    return Unfitting(QSize(0, edit->fontMetrics().height()), contents.size());
+    return unfitting(QSize(0, edit->fontMetrics().height()), contents.size());
 }
 
-QString ListCut(const QComboBox* list) {
+QString listCut(const QComboBox* list) {
     QStyleOptionComboBox option;
     option.initFrom(list);
     option.editable = list->isEditable();
@@ -115,10 +116,10 @@ QString ListCut(const QComboBox* list) {
     int widest = 0;
     for (int i = 0; i < list->count(); ++i)
         widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
-    return Unfitting(QSize(widest, list->fontMetrics().height()), field.size());
+    return unfitting(QSize(widest, list->fontMetrics().height()), field.size());
 }
 
-double Luminance(const QColor& colour) {
+double luminance(const QColor& colour) {
     const auto linear = [](double c) {
         return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
@@ -128,7 +129,7 @@ double Luminance(const QColor& colour) {
 
 // The colour a widget's text stands on: its own background where it fills it, else that of
 // the nearest widget behind it that fills its own (a window always does).
-QColor Behind(const QWidget* widget, bool itself) {
+QColor colourBehind(const QWidget* widget, bool itself) {
     for (const QWidget* under = itself ? widget : widget->parentWidget(); under;
          under = under->parentWidget()) {
         if (under->autoFillBackground() || under->isWindow())
@@ -144,7 +145,7 @@ struct TextColours {
 };
 
 // The text colours a control draws with and what they stand on.
-QList<TextColours> ColoursOf(const QWidget* widget) {
+QList<TextColours> coloursOf(const QWidget* widget) {
     const QPalette& palette = widget->palette();
     const auto colour = [&palette](QPalette::ColorRole role) {
         return palette.color(QPalette::Active, role);
@@ -152,16 +153,16 @@ QList<TextColours> ColoursOf(const QWidget* widget) {
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
         if (label->text().isEmpty())
             return {};
-        return {{"text", colour(label->foregroundRole()), Behind(label, true)}};
+        return {{"text", colour(label->foregroundRole()), colourBehind(label, true)}};
     }
     if (qobject_cast<const QPushButton*>(widget))
         return {{"text", colour(QPalette::ButtonText), colour(QPalette::Button)}};
     if (const auto* check = qobject_cast<const QCheckBox*>(widget))
-        return {{"text", colour(QPalette::WindowText), Behind(check, false)}};
+        return {{"text", colour(QPalette::WindowText), colourBehind(check, false)}};
     if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
         if (group->title().isEmpty())
             return {};
-        return {{"title", colour(QPalette::WindowText), Behind(group, true)}};
+        return {{"title", colour(QPalette::WindowText), colourBehind(group, true)}};
     }
     if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget))
         return {{"text", colour(QPalette::Text), colour(QPalette::Base)}};
@@ -178,7 +179,7 @@ QList<TextColours> ColoursOf(const QWidget* widget) {
     return {};
 }
 
-bool IsControl(const QWidget* widget) {
+bool isControl(const QWidget* widget) {
     if (qobject_cast<const QScrollArea*>(widget))
         return false; // a window's contents, not a control
     if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
@@ -190,7 +191,7 @@ bool IsControl(const QWidget* widget) {
 
 } // namespace
 
-QStringList LabelsCutOff(const QWidget& root) {
+QStringList labelsCutOff(const QWidget& root) {
     QStringList cut;
     for (const QLabel* label : root.findChildren<QLabel*>()) {
         if (label->text().isEmpty() || !label->isVisibleTo(&root))
@@ -205,32 +206,32 @@ QStringList LabelsCutOff(const QWidget& root) {
     return cut;
 }
 
-QStringList TextsCutOff(const QWidget& root) {
+QStringList textsCutOff(const QWidget& root) {
     QStringList cut;
-    for (const QWidget* widget : VisibleControls(root)) {
+    for (const QWidget* widget : visibleControls(root)) {
         QString wrong;
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             if (!label->text().isEmpty())
-                wrong = LabelCut(label);
+                wrong = labelCut(label);
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-            wrong = ButtonCut(button);
+            wrong = buttonCut(button);
         } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
-            wrong = GroupTitleCut(group);
+            wrong = groupTitleCut(group);
         } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
-            wrong = LineEditCut(edit);
+            wrong = lineEditCut(edit);
         } else if (const auto* list = qobject_cast<const QComboBox*>(widget)) {
-            wrong = ListCut(list);
+            wrong = listCut(list);
         }
         if (!wrong.isEmpty())
-            cut.append(Name(widget) + ": " + wrong);
+            cut.append(nameOf(widget) + ": " + wrong);
     }
     return cut;
 }
 
-QStringList Overlaps(const QWidget& root, const QList<Overlay>& overlays) {
+QStringList overlaps(const QWidget& root, const QList<Overlay>& overlays) {
     QStringList found;
     QList<const QWidget*> parents{&root};
-    for (const QWidget* widget : VisibleControls(root))
+    for (const QWidget* widget : visibleControls(root))
         parents.append(widget);
     for (const QWidget* parent : parents) {
         QList<const QWidget*> children;
@@ -249,18 +250,18 @@ QStringList Overlaps(const QWidget& root, const QList<Overlay>& overlays) {
                 const Overlay reversed(b->objectName(), a->objectName());
                 if (overlays.contains(pair) || overlays.contains(reversed))
                     continue;
-                found.append(Name(a) + " " + Rect(a->geometry()) + " overlaps " + Name(b) + " " +
-                             Rect(b->geometry()));
+                found.append(nameOf(a) + " " + rectText(a->geometry()) + " overlaps " + nameOf(b) +
+                             " " + rectText(b->geometry()));
             }
         }
     }
     return found;
 }
 
-QStringList ControlsNotReached(QWidget& window, const QList<Overlay>& overlays) {
+QStringList controlsNotReached(QWidget& window, const QList<Overlay>& overlays) {
     QStringList missed;
-    for (QWidget* widget : VisibleControls(window)) {
-        if (!IsControl(widget) || InOverlay(widget, overlays))
+    for (QWidget* widget : visibleControls(window)) {
+        if (!isControl(widget) || inOverlay(widget, overlays))
             continue;
         // A control inside another's scrolling part (a text box's scroll bar) is that one's.
         bool part = false;
@@ -285,10 +286,10 @@ QStringList ControlsNotReached(QWidget& window, const QList<Overlay>& overlays) 
             const QWidget* hit = window.childAt(widget->mapTo(&window, point));
             if (hit != widget && !widget->isAncestorOf(hit)) {
                 missed.append(QString("%1 at %2,%3: %4")
-                                  .arg(Name(widget))
+                                  .arg(nameOf(widget))
                                   .arg(point.x())
                                   .arg(point.y())
-                                  .arg(hit ? Name(hit) : QString("outside the window")));
+                                  .arg(hit ? nameOf(hit) : QString("outside the window")));
                 break;
             }
         }
@@ -296,23 +297,23 @@ QStringList ControlsNotReached(QWidget& window, const QList<Overlay>& overlays) 
     return missed;
 }
 
-double ContrastRatio(const QColor& one, const QColor& other) {
-    const double a = Luminance(one);
-    const double b = Luminance(other);
+double contrastRatio(const QColor& one, const QColor& other) {
+    const double a = luminance(one);
+    const double b = luminance(other);
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-QStringList LowContrastTexts(const QWidget& root, const QStringList& exempt) {
+QStringList lowContrastTexts(const QWidget& root, const QStringList& exempt) {
     QStringList low;
-    QList<QWidget*> widgets = VisibleControls(root);
+    QList<QWidget*> widgets = visibleControls(root);
     for (const QWidget* widget : widgets) {
         if (exempt.contains(widget->objectName()) || !widget->isEnabled())
             continue;
-        for (const TextColours& colours : ColoursOf(widget)) {
-            const double ratio = ContrastRatio(colours.text, colours.background);
+        for (const TextColours& colours : coloursOf(widget)) {
+            const double ratio = contrastRatio(colours.text, colours.background);
             if (ratio < 4.5)
                 low.append(QString("%1 %2: %3 on %4, %5 : 1")
-                               .arg(Name(widget), colours.what, colours.text.name(),
+                               .arg(nameOf(widget), colours.what, colours.text.name(),
                                     colours.background.name())
                                .arg(ratio, 0, 'f', 2));
         }
@@ -320,7 +321,7 @@ QStringList LowContrastTexts(const QWidget& root, const QStringList& exempt) {
     return low;
 }
 
-QStringList OutsideScreen(const QWidget& window) {
+QStringList outsideScreen(const QWidget& window) {
     const QScreen* screen = window.screen();
     if (!screen)
         return {"no screen"};
@@ -328,10 +329,10 @@ QStringList OutsideScreen(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     if (available.contains(frame))
         return {};
-    return {Name(&window) + ": frame " + Rect(frame) + " outside " + Rect(available)};
+    return {nameOf(&window) + ": frame " + rectText(frame) + " outside " + rectText(available)};
 }
 
-QStringList ControlsAndFonts(const QWidget& root) {
+QStringList controlsAndFonts(const QWidget& root) {
     const QWidget* central = root.findChild<QWidget*>("centralwidget");
     if (!central)
         central = &root;
@@ -343,10 +344,10 @@ QStringList ControlsAndFonts(const QWidget& root) {
         const QPoint at = widget->mapTo(central, QPoint(0, 0));
         const QFont font = widget->font();
         lines.append(QString("%1 %2,%3 %4 %5 %6pt%7%8")
-                         .arg(Name(widget))
+                         .arg(nameOf(widget))
                          .arg(at.x())
                          .arg(at.y())
-                         .arg(Size(widget->size()), QFontInfo(font).family())
+                         .arg(sizeText(widget->size()), QFontInfo(font).family())
                          .arg(font.pointSizeF())
                          .arg(font.bold() ? " bold" : "", font.underline() ? " underlined" : ""));
     }

@@ -2,6 +2,7 @@
 // is: main windows, dialogs and the exit screen.
 #include "core/SignCatalogue.h"
 #include "tests/support/FakeServices.h"
+#include "tests/support/Printing.h"
 #include "ui/windows/AboutDialog.h"
 #include "ui/windows/ExitScreen.h"
 #include "ui/windows/MainWindow.h"
@@ -98,6 +99,7 @@ void TestEnterPressesButton::enterPressesFocusedButton() {
     QVERIFY(focused);
     focused->setFocus();
     QCOMPARE(QApplication::focusWidget(), focused);
+    test::PrintDialogAnswers printDialogs; // the report's Print brings one up: cancelled
     QTest::keyClick(focused, Qt::Key(key),
                     key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     // A press shows the button down at once; the click follows.

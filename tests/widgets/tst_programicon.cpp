@@ -9,12 +9,12 @@ using namespace zuduze;
 
 namespace {
 
-QImage Shipped(int side) {
+QImage shipped(int side) {
     return QImage(QStringLiteral(":/icon/zuduze-ridavaviz-%1.png").arg(side))
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QImage Pixels(const QPixmap& pixmap) {
+QImage pixels(const QPixmap& pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
@@ -60,13 +60,13 @@ void TestProgramIcon::picksThePictureForEachSize() {
     QCOMPARE(pixmap.size(), given);
     QCOMPARE(programIcon().actualSize(asked), given);
     const QImage expected =
-        Shipped(drawnFrom).scaled(given, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QCOMPARE(Pixels(pixmap), expected);
+        shipped(drawnFrom).scaled(given, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(pixels(pixmap), expected);
 }
 
 void TestProgramIcon::disabledIsGreyed() {
-    const QImage normal = Pixels(programIcon().pixmap(32, QIcon::Normal));
-    const QImage disabled = Pixels(programIcon().pixmap(32, QIcon::Disabled));
+    const QImage normal = pixels(programIcon().pixmap(32, QIcon::Normal));
+    const QImage disabled = pixels(programIcon().pixmap(32, QIcon::Disabled));
     QCOMPARE(disabled.size(), normal.size());
     QVERIFY(disabled != normal);
 }
@@ -78,7 +78,7 @@ void TestProgramIcon::paintsCentredInItsBox() {
         QPainter painter(&canvas);
         programIcon().paint(&painter, canvas.rect());
     }
-    QCOMPARE(canvas.copy(24, 0, 32, 32), Shipped(32));
+    QCOMPARE(canvas.copy(24, 0, 32, 32), shipped(32));
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x : {0, 23, 56, 79})
             QCOMPARE(qAlpha(canvas.pixel(x, y)), 0);

@@ -159,7 +159,7 @@ void TestAboutDialog::nothingCutOff() {
             continue;
         texts.append(label);
     }
-    QCOMPARE(zuduze::test::LabelsCutOff(about), QStringList());
+    QCOMPARE(zuduze::test::labelsCutOff(about), QStringList());
     QCOMPARE(texts.size(), 5);
     for (QLabel* a : texts) {
         for (QLabel* b : texts) {

@@ -54,12 +54,12 @@ const QList<Overlay> kOutOfReach{{"coBrandOffer", "fullBrandOffer"}, {"messageEd
 const QMap<QString, QStringList> kTooLarge{{"911x512", {"sign"}},
                                            {"640x512", {"sign", "exit screen"}}};
 
-QString Size(const QSize& size) {
+QString sizeText(const QSize& size) {
     return QString("%1x%2").arg(size.width()).arg(size.height());
 }
 
 // A dark colour scheme as Fusion users set one up: light text on dark grey.
-QPalette DarkPalette() {
+QPalette darkPalette() {
     QPalette dark(QColor(53, 53, 53), QColor(53, 53, 53));
     const QColor light(240, 240, 240);
     const QColor accent(42, 130, 218);
@@ -122,19 +122,19 @@ public:
     std::unique_ptr<ReportWindow> report;
 };
 
-bool ExitScreenMade() {
+bool exitScreenMade() {
     const auto windows = QApplication::topLevelWidgets();
     return std::any_of(windows.begin(), windows.end(),
                        [](QWidget* window) { return qobject_cast<ExitScreen*>(window); });
 }
 
-QStringList WhatIsWrong(QWidget& shown) {
+QStringList whatIsWrong(QWidget& shown) {
     QStringList wrong;
-    wrong += zuduze::test::OutsideScreen(shown);
-    wrong += zuduze::test::Overlaps(shown, kOverlays);
-    wrong += zuduze::test::TextsCutOff(shown);
-    wrong += zuduze::test::ControlsNotReached(shown, kOutOfReach);
-    wrong += zuduze::test::LowContrastTexts(shown);
+    wrong += zuduze::test::outsideScreen(shown);
+    wrong += zuduze::test::overlaps(shown, kOverlays);
+    wrong += zuduze::test::textsCutOff(shown);
+    wrong += zuduze::test::controlsNotReached(shown, kOutOfReach);
+    wrong += zuduze::test::lowContrastTexts(shown);
     return wrong;
 }
 
@@ -155,7 +155,7 @@ private:
     void setDesktop(qreal points, const QString& colours);
     // The window on the desktop of the row, and its controls' places and fonts on the desktop
     // Qt starts with.
-    QWidget* OpenOnDesktop(OpenWindow& opened, QStringList* startPlaces);
+    QWidget* openOnDesktop(OpenWindow& opened, QStringList* startPlaces);
     void desktops_data();
 
     QFont startFont;
@@ -181,7 +181,7 @@ void TestDesktops::setDesktop(qreal points, const QString& colours) {
     QFont font = startFont;
     font.setPointSizeF(points);
     QApplication::setFont(font);
-    QApplication::setPalette(colours == "dark" ? DarkPalette() : startPalette);
+    QApplication::setPalette(colours == "dark" ? darkPalette() : startPalette);
 }
 
 // The desktops: the application font at each size, with a light and a dark colour scheme.
@@ -221,27 +221,27 @@ void TestDesktops::windows() {
         OpenWindow opened;
         QWidget* shown = opened.open(window, detail);
         QVERIFY(QTest::qWaitForWindowExposed(shown));
-        startPlaces = zuduze::test::ControlsAndFonts(*shown);
+        startPlaces = zuduze::test::controlsAndFonts(*shown);
     }
 
     setDesktop(points, colours);
     OpenWindow opened;
     QWidget* shown = opened.open(window, detail);
     QVERIFY(QTest::qWaitForWindowExposed(shown));
-    const QStringList wrong = WhatIsWrong(*shown);
+    const QStringList wrong = whatIsWrong(*shown);
     QVERIFY2(wrong.isEmpty(), qPrintable("\n" + wrong.join("\n")));
     // Only a window larger than its screen's available area scrolls.
     const QSize screen = shown->screen()->availableGeometry().size();
-    const QStringList tooLarge = kTooLarge.value(Size(screen));
+    const QStringList tooLarge = kTooLarge.value(sizeText(screen));
     QCOMPARE(shown->findChild<QScrollArea*>("contentsScrollArea") != nullptr,
              tooLarge.contains(window));
     // What waits for the sign window's first frame (making the exit screen) runs, also where
     // the window scrolls.
     if (window == "sign")
-        QTRY_VERIFY(ExitScreenMade());
+        QTRY_VERIFY(exitScreenMade());
     // Nothing of the window moves or changes its font with the desktop's font or colours.
     QStringList moved;
-    const QStringList places = zuduze::test::ControlsAndFonts(*shown);
+    const QStringList places = zuduze::test::controlsAndFonts(*shown);
     for (qsizetype i = 0; i < std::max(places.size(), startPlaces.size()); ++i) {
         const QString now = places.value(i), before = startPlaces.value(i);
         if (now != before)
@@ -270,7 +270,7 @@ void TestDesktops::messageBox() {
         if (!box)
             return;
         if (QTest::qWaitForWindowExposed(box))
-            wrong = WhatIsWrong(*box);
+            wrong = whatIsWrong(*box);
         box->close();
     });
     services.showMessage(nullptr,

@@ -31,7 +31,7 @@ const QStringList kSameInGerman = {
     "Jupiter", "Venus",  "Persephone", "Pluto",    "Saturn", "Peridot", "Amethyst", "Opal"};
 
 // Each text the window shows or announces, by the control and what of it carries the text.
-QMap<QString, QString> Texts(const QWidget& window) {
+QMap<QString, QString> textsOf(const QWidget& window) {
     QMap<QString, QString> texts;
     const auto add = [&texts](const QString& where, const QString& text) {
         if (!text.trimmed().isEmpty())
@@ -136,14 +136,14 @@ void TestGerman::everyTextInGerman() {
 
     FakeServices germanServices;
     const std::unique_ptr<QWidget> german = make(germanServices);
-    const QMap<QString, QString> germanTexts = Texts(*german);
+    const QMap<QString, QString> germanTexts = textsOf(*german);
     // German is longer than English: nothing may be cut off, labels, buttons, check boxes and
     // boxes alike, each measured inside the room its style leaves for text.
-    const QStringList cut = zuduze::test::TextsCutOff(*german);
+    const QStringList cut = zuduze::test::textsCutOff(*german);
 
     qDeleteAll(qApp->findChildren<QTranslator*>());
     FakeServices englishServices;
-    const QMap<QString, QString> englishTexts = Texts(*make(englishServices));
+    const QMap<QString, QString> englishTexts = textsOf(*make(englishServices));
 
     const QStringList kept = {
         kAppTitle, kWindowCaption, kExitScreenCaption,

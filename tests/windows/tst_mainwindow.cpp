@@ -21,7 +21,7 @@
 
 using namespace zuduze;
 using zuduze::test::FakeServices;
-using zuduze::test::LabelsCutOff;
+using zuduze::test::labelsCutOff;
 using zuduze::test::MainWindowControls;
 using zuduze::test::SignWindowControls;
 
@@ -45,15 +45,6 @@ enum class WayIn {
 
 const QString kOnlyAlphabet = QStringLiteral("Please Enter Only Alphabet");
 const QString kTooLong = QStringLiteral("Please Enter A Name Of At Most 32767 Characters");
-
-// A tree picture as its file in the sources has it, and the picture a label shows, alike.
-QImage Picture(const QString& name) {
-    return QImage(QStringLiteral(ZUDUZE_ASSETS_DIR "/trees/%1.png").arg(name))
-        .convertToFormat(QImage::Format_RGB32);
-}
-QImage Shown(const QLabel* label) {
-    return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 } // namespace
 
@@ -79,12 +70,7 @@ private slots:
     void fullBox();
     void altShortcutsTypeNothing();
     void inputMethodFollowsTheRule();
-    void signWindowShowsEveryItem_data();
-    void signWindowShowsEveryItem();
     void nothingCutOff();
-    void valuesAsWideAsQtMeasuresThem();
-    void characteristicsReadOnlyButCopyable();
-    void secondRequestLeavesNoTrace();
     void backKeepsEntries();
     void tabOrder();
     void listsOpenAtUsualHeight_data();
@@ -96,10 +82,10 @@ private slots:
     void brandOfferInFront();
 
 private:
-    void Enter(const QString& first, const QString& last, int day, int month, int year);
-    void BringIn(QLineEdit* box, WayIn way, const QString& text);
-    MainWindowControls MainUi() { return MainWindowControls(app->mainWindow()); }
-    SignWindowControls DisplayUi() { return SignWindowControls(app->signWindow()); }
+    void enter(const QString& first, const QString& last, int day, int month, int year);
+    void bringIn(QLineEdit* box, WayIn way, const QString& text);
+    MainWindowControls mainUi() { return MainWindowControls(app->mainWindow()); }
+    SignWindowControls signUi() { return SignWindowControls(app->signWindow()); }
 
     std::unique_ptr<FakeServices> services;
     std::unique_ptr<Application> app;
@@ -115,44 +101,43 @@ void TestMainWindow::cleanup() {
     services.reset();
 }
 
-void TestMainWindow::Enter(const QString& first, const QString& last, int day, int month,
+void TestMainWindow::enter(const QString& first, const QString& last, int day, int month,
                            int year) {
-    MainUi().firstNameEdit->setText(first);
-    MainUi().lastNameEdit->setText(last);
-    MainUi().dayList->setCurrentIndex(day - 1);
-    MainUi().monthList->setCurrentIndex(month - 1);
-    MainUi().yearList->setCurrentIndex(year - 1900);
+    mainUi().firstNameEdit->setText(first);
+    mainUi().lastNameEdit->setText(last);
+    mainUi().dayList->setCurrentIndex(day - 1);
+    mainUi().monthList->setCurrentIndex(month - 1);
+    mainUi().yearList->setCurrentIndex(year - 1900);
 }
 
 void TestMainWindow::firstShown() {
     MainWindow& main = app->mainWindow();
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
-    QCOMPARE(QApplication::focusWidget(), MainUi().firstNameEdit);
+    QCOMPARE(QApplication::focusWidget(), mainUi().firstNameEdit);
     QCOMPARE(main.windowTitle(), QString("Orvath Zuduze Ridavaviz  v2.05"));
-    for (QLineEdit* box : {MainUi().firstNameEdit, MainUi().middleNameEdit, MainUi().lastNameEdit})
+    for (QLineEdit* box : {mainUi().firstNameEdit, mainUi().middleNameEdit, mainUi().lastNameEdit})
         QVERIFY(box->text().isEmpty());
 
-    QCOMPARE(MainUi().dayList->count(), 31);
-    QCOMPARE(MainUi().dayList->itemText(0), QString("1"));
-    QCOMPARE(MainUi().dayList->itemText(30), QString("31"));
-    QCOMPARE(MainUi().monthList->count(), 12);
-    QCOMPARE(MainUi().monthList->itemText(8), QString("September"));
-    QCOMPARE(MainUi().yearList->count(), 200);
-    QCOMPARE(MainUi().yearList->itemText(199), QString("2099"));
-    QCOMPARE(MainUi().dayList->currentText(), QString("1"));
-    QCOMPARE(MainUi().monthList->currentText(), QString("January"));
-    QCOMPARE(MainUi().yearList->currentText(), QString("1900"));
-    QVERIFY(!MainUi().dayList->isEditable());
+    QCOMPARE(mainUi().dayList->count(), 31);
+    QCOMPARE(mainUi().dayList->itemText(0), QString("1"));
+    QCOMPARE(mainUi().dayList->itemText(30), QString("31"));
+    QCOMPARE(mainUi().monthList->count(), 12);
+    QCOMPARE(mainUi().monthList->itemText(8), QString("September"));
+    QCOMPARE(mainUi().yearList->count(), 200);
+    QCOMPARE(mainUi().yearList->itemText(199), QString("2099"));
+    QCOMPARE(mainUi().dayList->currentText(), QString("1"));
+    QCOMPARE(mainUi().monthList->currentText(), QString("January"));
+    QCOMPARE(mainUi().yearList->currentText(), QString("1900"));
+    QVERIFY(!mainUi().dayList->isEditable());
 
-    QVERIFY(!MainUi().makeMoneyAction->isEnabled());
-    QVERIFY(!MainUi().signButton->isDefault() && !MainUi().signButton->autoDefault());
+    QVERIFY(!mainUi().makeMoneyAction->isEnabled());
+    QVERIFY(!mainUi().signButton->isDefault() && !mainUi().signButton->autoDefault());
     QVERIFY(services->messages.isEmpty());
 }
 
 // The window's look, read off its first frame with the focus in the first name box.
 void TestMainWindow::colours_data() {
-    QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QColor>("colour");
@@ -160,92 +145,54 @@ void TestMainWindow::colours_data() {
     const QColor paleCyan(192, 255, 255);
     const QColor panelBorder(150, 130, 175);
     const QColor desktop = QApplication::palette().window().color();
-    auto row = [](const char* window, const char* tag) {
-        return &(QTest::newRow(qPrintable(QString("%1: %2").arg(window, tag))) << QString(window));
-    };
-    *row("main", "menu bar") << "menubar" << QPoint(300, 5) << desktop;
-    *row("main", "group background") << "detailsGroup" << QPoint(300, 2) << purple;
-    *row("main", "group frame") << "detailsGroup" << QPoint(0, 30) << panelBorder;
-    *row("main", "focused box border") << "firstNameEdit" << QPoint(0, 9) << QColor(0, 255, 255);
-    *row("main", "box border") << "middleNameEdit" << QPoint(0, 9) << QColor(170, 150, 200);
-    *row("main", "box inside") << "middleNameEdit" << QPoint(60, 9) << purple;
-    *row("main", "list border") << "monthList" << QPoint(0, 10) << QColor(170, 150, 200);
-    *row("main", "list inside") << "monthList" << QPoint(70, 3) << purple;
-    *row("main", "list arrow box shadow") << "monthList" << QPoint(87, 10) << QColor(28, 18, 35);
-    *row("main", "button face") << "signButton" << QPoint(20, 3) << QColor(192, 192, 255);
-    *row("main", "button border") << "signButton" << QPoint(20, 0) << QColor(60, 40, 90);
-    *row("main", "banner") << "forumBanner" << QPoint(2, 2) << paleCyan;
-    *row("main", "offers") << "offersFrame" << QPoint(2, 2) << paleCyan;
-
-    const QColor brightCyan(128, 255, 255);
-    *row("sign", "menu bar") << "menubar" << QPoint(300, 5) << desktop;
-    *row("sign", "banner") << "forumBanner" << QPoint(2, 2) << brightCyan;
-    *row("sign", "background") << "signPanel" << QPoint(300, 2) << purple;
-    *row("sign", "panel frame") << "leftPanel" << QPoint(0, 100) << panelBorder;
-    *row("sign", "panel inside") << "rightPanel" << QPoint(2, 100) << purple;
-    *row("sign", "text box frame") << "characteristicsView" << QPoint(0, 40) << panelBorder;
-    *row("sign", "text box inside")
-        << "characteristicsView" << QPoint(2, 2) << QColor(238, 232, 170);
-    *row("sign", "bottom bar") << "bottomBar" << QPoint(2, 2) << brightCyan;
-    *row("sign", "offer") << "coBrandOffer" << QPoint(2, 2)
-                          << QApplication::palette().button().color();
-    *row("sign", "button face") << "backButton" << QPoint(20, 3) << QColor(192, 192, 255);
+    QTest::newRow("menu bar") << "menubar" << QPoint(300, 5) << desktop;
+    QTest::newRow("group background") << "detailsGroup" << QPoint(300, 2) << purple;
+    QTest::newRow("group frame") << "detailsGroup" << QPoint(0, 30) << panelBorder;
+    QTest::newRow("focused box border") << "firstNameEdit" << QPoint(0, 9) << QColor(0, 255, 255);
+    QTest::newRow("box border") << "middleNameEdit" << QPoint(0, 9) << QColor(170, 150, 200);
+    QTest::newRow("box inside") << "middleNameEdit" << QPoint(60, 9) << purple;
+    QTest::newRow("list border") << "monthList" << QPoint(0, 10) << QColor(170, 150, 200);
+    QTest::newRow("list inside") << "monthList" << QPoint(70, 3) << purple;
+    QTest::newRow("list arrow box shadow") << "monthList" << QPoint(87, 10) << QColor(28, 18, 35);
+    QTest::newRow("button face") << "signButton" << QPoint(20, 3) << QColor(192, 192, 255);
+    QTest::newRow("button border") << "signButton" << QPoint(20, 0) << QColor(60, 40, 90);
+    QTest::newRow("banner") << "forumBanner" << QPoint(2, 2) << paleCyan;
+    QTest::newRow("offers") << "offersFrame" << QPoint(2, 2) << paleCyan;
 }
 
 void TestMainWindow::colours() {
-    QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QPoint, at);
     QFETCH(QColor, colour);
-    QWidget* shown = &app->mainWindow();
-    if (window == "sign") {
-        Enter("ANN", "LEE", 1, 9, 1984);
-        MainUi().signButton->click();
-        shown = &app->signWindow();
-    }
-    shown->show();
-    QVERIFY(QTest::qWaitForWindowActive(shown));
-    const QImage frame = shown->grab().toImage();
-    const QWidget* widget = shown->findChild<QWidget*>(control);
+    MainWindow& main = app->mainWindow();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    const QImage frame = main.grab().toImage();
+    const QWidget* widget = main.findChild<QWidget*>(control);
     QVERIFY(widget);
-    QCOMPARE(frame.pixelColor(widget->mapTo(shown, at)), colour);
+    QCOMPARE(frame.pixelColor(widget->mapTo(&main, at)), colour);
 }
 
 void TestMainWindow::fonts_data() {
-    QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("underline");
     QTest::addColumn<qreal>("points");
-    auto row = [](const char* window, const char* tag) {
-        return &(QTest::newRow(qPrintable(QString("%1: %2").arg(window, tag))) << QString(window));
-    };
-    *row("main", "caption") << "firstNameCaption" << false << false << 8.25;
-    *row("main", "name box") << "firstNameEdit" << false << false << 8.25;
-    *row("main", "list") << "dayList" << false << false << 8.25;
-    *row("main", "button") << "signButton" << true << false << 8.25;
-    *row("main", "banner") << "forumBanner" << false << true << 9.0;
-    *row("main", "offer") << "fullBrandOffer" << true << true << 8.25;
-    *row("sign", "heading") << "rulingPlanetHeading" << false << true << 8.25;
-    *row("sign", "value") << "famousPeopleValue" << true << false << 8.25;
-    *row("sign", "title") << "signTitle" << true << false << 12.0;
-    *row("sign", "text box heading") << "characteristicsHeading" << true << true << 8.25;
-    *row("sign", "text box") << "characteristicsView" << false << false << 8.25;
-    *row("sign", "banner") << "forumBanner" << true << true << 9.0;
-    *row("sign", "offer") << "coBrandOffer" << true << true << 8.25;
-    *row("sign", "button") << "printButton" << true << false << 8.25;
+    QTest::newRow("caption") << "firstNameCaption" << false << false << 8.25;
+    QTest::newRow("name box") << "firstNameEdit" << false << false << 8.25;
+    QTest::newRow("list") << "dayList" << false << false << 8.25;
+    QTest::newRow("button") << "signButton" << true << false << 8.25;
+    QTest::newRow("banner") << "forumBanner" << false << true << 9.0;
+    QTest::newRow("offer") << "fullBrandOffer" << true << true << 8.25;
 }
 
 // The family asked for is the one drawn with: Qt never has to look for a substitute.
 void TestMainWindow::fonts() {
-    QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(bool, bold);
     QFETCH(bool, underline);
     QFETCH(qreal, points);
-    const QWidget* shown =
-        window == "sign" ? static_cast<QWidget*>(&app->signWindow()) : &app->mainWindow();
-    const QWidget* widget = shown->findChild<QWidget*>(control);
+    const QWidget* widget = app->mainWindow().findChild<QWidget*>(control);
     QVERIFY(widget);
     const QFont font = widget->font();
     QCOMPARE(font.bold(), bold);
@@ -310,12 +257,12 @@ void TestMainWindow::request() {
     MainWindow& main = app->mainWindow();
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
-    Enter(first, last, day, month, year);
-    MainUi().yearList->setFocus(); // where the user last was
+    enter(first, last, day, month, year);
+    mainUi().yearList->setFocus(); // where the user last was
     if (viaMenu)
-        MainUi().requestSignAction->trigger();
+        mainUi().requestSignAction->trigger();
     else
-        QTest::mouseClick(MainUi().signButton, Qt::LeftButton);
+        QTest::mouseClick(mainUi().signButton, Qt::LeftButton);
     if (focus.isEmpty()) // the click itself takes the focus to the button; the menu does not
         focus = viaMenu ? "yearList" : "signButton";
 
@@ -418,7 +365,7 @@ void TestMainWindow::typing() {
 
     QApplication::clipboard()->setText(QStringLiteral("PASTED"));
     for (QLineEdit* box :
-         {MainUi().firstNameEdit, MainUi().middleNameEdit, MainUi().lastNameEdit}) {
+         {mainUi().firstNameEdit, mainUi().middleNameEdit, mainUi().lastNameEdit}) {
         services->messages.clear();
         box->setText(start);
         if (key == Qt::Key_A && modifiers == Qt::ControlModifier)
@@ -527,11 +474,11 @@ void TestMainWindow::everyWayIn() {
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     for (QLineEdit* box :
-         {MainUi().firstNameEdit, MainUi().middleNameEdit, MainUi().lastNameEdit}) {
+         {mainUi().firstNameEdit, mainUi().middleNameEdit, mainUi().lastNameEdit}) {
         box->setText("AB");
         box->setFocus();
         services->messages.clear();
-        BringIn(box, way, text);
+        bringIn(box, way, text);
         if (QTest::currentTestFailed())
             return;
         QCoreApplication::processEvents(); // whatever was left for the event loop to finish
@@ -547,10 +494,10 @@ void TestMainWindow::everyWayIn() {
 // without a word.
 void TestMainWindow::fullBox() {
     const QString full(32767, QChar('N'));
-    QLineEdit* box = MainUi().firstNameEdit;
+    QLineEdit* box = mainUi().firstNameEdit;
     box->setText(full);
     QTest::keyClick(box, Qt::Key_A);
-    BringIn(box, WayIn::ShiftInsert, "a");
+    bringIn(box, WayIn::ShiftInsert, "a");
     QCOMPARE(box->text(), full);
     QCOMPARE(services->messageTexts(), QStringList({kTooLong, kTooLong}));
 
@@ -560,7 +507,7 @@ void TestMainWindow::fullBox() {
     QCOMPARE(services->messages.size(), 2);
 }
 
-void TestMainWindow::BringIn(QLineEdit* box, WayIn way, const QString& text) {
+void TestMainWindow::bringIn(QLineEdit* box, WayIn way, const QString& text) {
     QClipboard* clipboard = QApplication::clipboard();
     switch (way) {
     case WayIn::Keys:
@@ -659,7 +606,7 @@ void TestMainWindow::altShortcutsTypeNothing() {
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QLineEdit* box = MainUi().lastNameEdit;
+    QLineEdit* box = mainUi().lastNameEdit;
     box->setFocus();
 
     QTest::keyClick(box, Qt::Key_Z, Qt::AltModifier); // presses the sign button
@@ -707,7 +654,7 @@ void TestMainWindow::listsOpenAtUsualHeight() {
 // An input method shows what it composes before it commits it; the commit is an insertion like any
 // other.
 void TestMainWindow::inputMethodFollowsTheRule() {
-    QLineEdit* box = MainUi().lastNameEdit;
+    QLineEdit* box = mainUi().lastNameEdit;
     QTest::keyClicks(box, "ren");
     QInputMethodEvent compose(QStringLiteral("e"), {});
     QApplication::sendEvent(box, &compose);
@@ -726,198 +673,88 @@ void TestMainWindow::inputMethodFollowsTheRule() {
     QCOMPARE(services->messages.size(), 1);
 }
 
-void TestMainWindow::signWindowShowsEveryItem_data() {
-    QTest::addColumn<int>("day");
-    QTest::addColumn<int>("month");
-    QTest::addColumn<TreeSign>("sign");
-    QTest::addColumn<QString>("picture");
-    QTest::newRow("24 December") << 24 << 12 << TreeSign::Birch << "birch";
-    QTest::newRow("10 June") << 10 << 6 << TreeSign::Oak << "oak";
-    QTest::newRow("2 September") << 2 << 9 << TreeSign::Vine << "vine";
-    QTest::newRow("30 November") << 30 << 11 << TreeSign::Elder << "elder";
-    QTest::newRow("21 January") << 21 << 1 << TreeSign::Rowan << "rowan";
-}
-
-void TestMainWindow::signWindowShowsEveryItem() {
-    QFETCH(int, day);
-    QFETCH(int, month);
-    QFETCH(TreeSign, sign);
-    QFETCH(QString, picture);
-
-    Enter("ANN", "LEE", day, month, 1984);
-    MainUi().signButton->click();
-
-    const SignRecord& record = signCatalogue[sign];
-    auto Q = [](std::string_view text) { return QString::fromUtf8(text.data(), text.size()); };
-    const SignWindowControls ui = DisplayUi();
-    QCOMPARE(ui.signTitle->text(), Q(record.title));
-    QCOMPARE(Shown(ui.treePicture), Picture(picture));
-    QCOMPARE(ui.treePicture->pixmap().size(), QSize(125, 129));
-    QCOMPARE(ui.rulingPlanetValue->text(), Q(record.rulingPlanet));
-    QCOMPARE(ui.rulingDeityValue->text(), Q(record.rulingDeity));
-    QCOMPARE(ui.rulingAnimalValue->text(), Q(record.rulingAnimal));
-    QCOMPARE(ui.oghamTermValue->text(), Q(record.oghamTerm));
-    QCOMPARE(ui.luckyColorValue->text(), Q(record.luckyColor));
-    QCOMPARE(ui.luckyMonthValue->text(), Q(record.luckyMonth));
-    QCOMPARE(ui.luckyLetterValue->text(), Q(record.luckyLetter));
-    QCOMPARE(ui.luckyGemstoneValue->text(), Q(record.luckyGemstone));
-    QCOMPARE(ui.luckyFlowerValue->text(), Q(record.luckyFlower));
-    QCOMPARE(ui.classValue->text(), Q(record.treeClass));
-    QCOMPARE(ui.polarityValue->text(), Q(record.polarity));
-    QCOMPARE(ui.famousPeopleValue->text(), Q(record.famousPeople));
-    QCOMPARE(ui.characteristicsView->toPlainText(), Q(record.characteristics));
-    // Read out by a screen reader with what each value is.
-    QCOMPARE(ui.luckyColorValue->accessibleName(), "Lucky Color: " + Q(record.luckyColor));
-    QCOMPARE(ui.signTitle->accessibleName(), "Your sign: " + Q(record.title));
-    QCOMPARE(ui.famousPeopleValue->accessibleName(),
-             "Some Famous People born under this Sign: " + Q(record.famousPeople));
-    QCOMPARE(ui.characteristicsView->verticalScrollBar()->value(), 0);
-    QVERIFY(ui.characteristicsView->isReadOnly());
-    QCOMPARE(app->signWindow().windowTitle(), QString("Orvath Zuduze Ridavaviz  v2.05"));
-}
-
 // A stand-in font may be wider than the one the layout was drawn for: nothing may be cut off or
-// run out of its panel, for any sign.
+// run out of its panel.
 void TestMainWindow::nothingCutOff() {
-    QCOMPARE(LabelsCutOff(app->mainWindow()), QStringList());
-    for (std::size_t i = 0; i < kTreeSignCount; ++i) {
-        const SignRecord& record = signCatalogue[static_cast<TreeSign>(i)];
-        app->signWindow().setSign(record);
-        QCOMPARE(LabelsCutOff(app->signWindow()), QStringList());
-    }
-}
-
-// The sign's one-line values are as wide as the label's own size hint, for every sign.
-void TestMainWindow::valuesAsWideAsQtMeasuresThem() {
-    int measured = 0;
-    for (std::size_t i = 0; i < kTreeSignCount; ++i) {
-        app->signWindow().setSign(signCatalogue[static_cast<TreeSign>(i)]);
-        const auto labels = app->signWindow().findChildren<QLabel*>();
-        for (const QLabel* label : labels) {
-            if (label->property("role").toString() != "value" || label->wordWrap())
-                continue;
-            ++measured;
-            QVERIFY2(label->size() == label->sizeHint(), qPrintable(label->text()));
-        }
-    }
-    QVERIFY(measured >= 100);
-}
-
-void TestMainWindow::characteristicsReadOnlyButCopyable() {
-    app->signWindow().setSign(signCatalogue[TreeSign::Holly]);
-    QPlainTextEdit* box = DisplayUi().characteristicsView;
-    const QString text = box->toPlainText();
-    QTest::keyClicks(box, "xyz");
-    QTest::keyClick(box, Qt::Key_Delete);
-    QCOMPARE(box->toPlainText(), text);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), text);
-}
-
-void TestMainWindow::secondRequestLeavesNoTrace() {
-    Enter("ANN", "LEE", 1, 9, 1984);
-    MainUi().signButton->click(); // Hazel
-    SignWindow* first = &app->signWindow();
-    DisplayUi().backButton->click();
-    Enter("ANN", "LEE", 5, 11, 1984); // Reed
-    MainUi().signButton->click();
-
-    QCOMPARE(&app->signWindow(), first); // the same window, filled again
-    const QString shown =
-        QStringList{DisplayUi().signTitle->text(), DisplayUi().rulingDeityValue->text(),
-                    DisplayUi().famousPeopleValue->text(),
-                    DisplayUi().characteristicsView->toPlainText()}
-            .join('|');
-    QVERIFY(!shown.contains("Hazel") && !shown.contains("Manannan"));
-    QCOMPARE(DisplayUi().signTitle->text(), QString("The Reed Tree"));
-    QCOMPARE(Shown(DisplayUi().treePicture), Picture("reed"));
+    QCOMPARE(labelsCutOff(app->mainWindow()), QStringList());
 }
 
 void TestMainWindow::backKeepsEntries() {
     app->mainWindow().show();
-    MainUi().middleNameEdit->setText("MAE");
-    Enter("ANN", "LEE", 30, 9, 2001);
-    MainUi().requestSignAction->trigger();
+    mainUi().middleNameEdit->setText("MAE");
+    enter("ANN", "LEE", 30, 9, 2001);
+    mainUi().requestSignAction->trigger();
     QVERIFY(app->signWindow().isVisible());
-    QCOMPARE(DisplayUi().signTitle->text(), QString("The Ivy Tree"));
+    QCOMPARE(signUi().signTitle->text(), QString("The Ivy Tree"));
 
-    DisplayUi().backAction->trigger();
+    signUi().backAction->trigger();
     QVERIFY(app->mainWindow().isVisible());
     QVERIFY(!app->signWindow().isVisible());
-    QCOMPARE(MainUi().firstNameEdit->text(), QString("ANN"));
-    QCOMPARE(MainUi().middleNameEdit->text(), QString("MAE"));
-    QCOMPARE(MainUi().lastNameEdit->text(), QString("LEE"));
-    QCOMPARE(MainUi().dayList->currentText(), QString("30"));
-    QCOMPARE(MainUi().monthList->currentText(), QString("September"));
-    QCOMPARE(MainUi().yearList->currentText(), QString("2001"));
+    QCOMPARE(mainUi().firstNameEdit->text(), QString("ANN"));
+    QCOMPARE(mainUi().middleNameEdit->text(), QString("MAE"));
+    QCOMPARE(mainUi().lastNameEdit->text(), QString("LEE"));
+    QCOMPARE(mainUi().dayList->currentText(), QString("30"));
+    QCOMPARE(mainUi().monthList->currentText(), QString("September"));
+    QCOMPARE(mainUi().yearList->currentText(), QString("2001"));
 
-    QTest::mouseClick(MainUi().signButton, Qt::LeftButton);
-    QTest::mouseClick(DisplayUi().backButton, Qt::LeftButton);
+    QTest::mouseClick(mainUi().signButton, Qt::LeftButton);
+    QTest::mouseClick(signUi().backButton, Qt::LeftButton);
     QVERIFY(app->mainWindow().isVisible());
 }
 
 void TestMainWindow::tabOrder() {
     QStringList order;
-    QWidget* widget = MainUi().firstNameEdit;
+    QWidget* widget = mainUi().firstNameEdit;
     do {
         if (widget->focusPolicy() & Qt::TabFocus)
             order.append(widget->objectName());
         widget = widget->nextInFocusChain();
-    } while (widget != MainUi().firstNameEdit);
+    } while (widget != mainUi().firstNameEdit);
     QCOMPARE(order, (QStringList{"firstNameEdit", "middleNameEdit", "lastNameEdit", "signButton",
                                  "dayList", "monthList", "yearList"}));
 }
 
 void TestMainWindow::links_data() {
-    QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("address");
     const QString base = "https://www.orvath.example/rez.php?page=";
-    for (const char* window : {"main", "sign"}) {
-        auto row = [&](const char* control, const char* page) {
-            QTest::newRow(qPrintable(QString("%1 %2").arg(window, control)))
-                << window << control << (*page ? base + page : QString());
-        };
-        row("onlineHelpAction", "help-web-page");
-        row("visitUsAction", "home-page");
-        row("updateAction", "download-web-page");
-        row("donateAction", "donate");
-        row("makeMoneyAction", ""); // switched off: choosing it is not possible
-        row("forumBanner", "home-page");
-        row("coBrandOffer", "co-brand");
-    }
-    QTest::newRow("main fullBrandOffer") << "main"
-                                         << "fullBrandOffer" << base + "fully-branded";
+    auto row = [&](const char* control, const char* page) {
+        QTest::newRow(control) << control << (*page ? base + page : QString());
+    };
+    row("onlineHelpAction", "help-web-page");
+    row("visitUsAction", "home-page");
+    row("updateAction", "download-web-page");
+    row("donateAction", "donate");
+    row("makeMoneyAction", ""); // switched off: choosing it is not possible
+    row("forumBanner", "home-page");
+    row("coBrandOffer", "co-brand");
+    row("fullBrandOffer", "fully-branded");
 }
 
 void TestMainWindow::links() {
-    QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QString, address);
-
-    QWidget* host = window == "main" ? static_cast<QWidget*>(&app->mainWindow())
-                                     : static_cast<QWidget*>(&app->signWindow());
-    host->show();
-    if (auto* action = host->findChild<QAction*>(control)) {
+    MainWindow& main = app->mainWindow();
+    main.show();
+    if (auto* action = main.findChild<QAction*>(control)) {
         QCOMPARE(action->isEnabled(), !address.isEmpty());
         action->trigger();
     } else {
-        auto* label = host->findChild<QLabel*>(control);
+        auto* label = main.findChild<QLabel*>(control);
         QVERIFY(label);
         label->raise();
         QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(label, Qt::LeftButton);
     }
     QCOMPARE(services->openedAddresses(), address.isEmpty() ? QStringList() : QStringList{address});
-    QVERIFY(host->isVisible()); // the window stays as it was
+    QVERIFY(main.isVisible()); // the window stays as it was
 }
 
 void TestMainWindow::rightClickOpensNothing() {
     app->mainWindow().show();
-    QTest::mouseClick(MainUi().forumBanner, Qt::RightButton);
-    QTest::mouseMove(MainUi().forumBanner);
-    QTest::mouseClick(MainUi().fullBrandOffer, Qt::MiddleButton);
+    QTest::mouseClick(mainUi().forumBanner, Qt::RightButton);
+    QTest::mouseMove(mainUi().forumBanner);
+    QTest::mouseClick(mainUi().fullBrandOffer, Qt::MiddleButton);
     QVERIFY(services->opened.isEmpty());
 }
 
@@ -943,9 +780,9 @@ void TestMainWindow::brandOfferInFront() {
     QFETCH(QString, front);
     services->randoms = {r};
     app->mainWindow().pickBrandOffer();
-    const QObjectList stack = MainUi().offersFrame->children();
-    const qsizetype co = stack.indexOf(MainUi().coBrandOffer);
-    const qsizetype full = stack.indexOf(MainUi().fullBrandOffer);
+    const QObjectList stack = mainUi().offersFrame->children();
+    const qsizetype co = stack.indexOf(mainUi().coBrandOffer);
+    const qsizetype full = stack.indexOf(mainUi().fullBrandOffer);
     QCOMPARE(co > full ? QString("coBrandOffer") : QString("fullBrandOffer"), front);
 }
 

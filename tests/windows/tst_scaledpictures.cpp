@@ -33,24 +33,24 @@ constexpr std::array<const char*, kTreeSignCount> kPictureFiles{
     "birch", "rowan", "ash",  "alder", "willow", "hawthorn", "oak",
     "holly", "hazel", "vine", "ivy",   "reed",   "elder"};
 
-QImage Rgb(const QImage& image) {
+QImage rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage SourceFile(const QString& path) {
+QImage sourceFile(const QString& path) {
     QImage image(path);
     image.setDevicePixelRatio(1);
     return image;
 }
 
-qreal ScaleOfThisProcess() {
+qreal scaleOfThisProcess() {
     return qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
                ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                : 1.0;
 }
 
 // Runs `function` of this test program in a process of its own, with `environment` added.
-void RunInProcess(const char* function, const QList<std::pair<QString, QString>>& environment) {
+void runInProcess(const char* function, const QList<std::pair<QString, QString>>& environment) {
     QProcess child;
     QProcessEnvironment all = QProcessEnvironment::systemEnvironment();
     all.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -88,14 +88,14 @@ void TestScaledPictures::atEachScale_data() {
 
 void TestScaledPictures::atEachScale() {
     QFETCH(QString, scale);
-    RunInProcess("shownAtThisScale", {{QStringLiteral("QT_SCALE_FACTOR"), scale}});
+    runInProcess("shownAtThisScale", {{QStringLiteral("QT_SCALE_FACTOR"), scale}});
 }
 
 // At a scale of 1 each picture is its file to the pixel, as it has always been; above 1 it has
 // twice the pixels, each the @2x file's, and is laid out at the same 125 x 129. The icon has the
 // pixels of the scale, drawn at that size.
 void TestScaledPictures::shownAtThisScale() {
-    const qreal scale = ScaleOfThisProcess();
+    const qreal scale = scaleOfThisProcess();
     FakeServices services;
 
     SignWindow signWindow(services);
@@ -107,7 +107,7 @@ void TestScaledPictures::shownAtThisScale() {
     for (const SignRecord& record : signCatalogue.records) {
         const QString name =
             QString::fromLatin1(kPictureFiles[static_cast<std::size_t>(record.sign)]);
-        const QImage source = SourceFile(
+        const QImage source = sourceFile(
             QStringLiteral(ZUDUZE_ASSETS_DIR "/trees/%1%2.png").arg(name, dense ? "@2x" : ""));
         QVERIFY2(!source.isNull(), qPrintable(name));
         signWindow.setSign(record);
@@ -116,12 +116,12 @@ void TestScaledPictures::shownAtThisScale() {
         QCOMPARE(shown.deviceIndependentSize(), QSizeF(125, 129));
         QImage pixels = shown.toImage();
         pixels.setDevicePixelRatio(1);
-        QCOMPARE(Rgb(pixels), Rgb(source));
+        QCOMPARE(rgb(pixels), rgb(source));
         // Where the screen has whole pixels to the picture's, they reach it one to one.
         if (scale == std::round(scale)) {
             QImage drawn = sign.treePicture->grab(QRect(0, 0, 125, 129)).toImage();
             drawn.setDevicePixelRatio(1);
-            QCOMPARE(Rgb(drawn), Rgb(source));
+            QCOMPARE(rgb(drawn), rgb(source));
         }
     }
 
@@ -154,7 +154,7 @@ void TestScaledPictures::onScreensOfTwoScales() {
         {"name": "plain", "x": 0, "y": 0, "width": 1280, "height": 1024, "dpr": 1},
         {"name": "dense", "x": 1280, "y": 0, "width": 1280, "height": 1024, "dpr": 2}]})");
     config.close();
-    RunInProcess("followsItsScreen",
+    runInProcess("followsItsScreen",
                  {{QStringLiteral("QT_QPA_PLATFORM"),
                    QStringLiteral("offscreen:configfile=") + config.fileName()}});
 }
@@ -179,8 +179,8 @@ void TestScaledPictures::followsItsScreen() {
         QCOMPARE(pixels.devicePixelRatio(), dense ? 2.0 : 1.0);
         pixels.setDevicePixelRatio(1);
         QCOMPARE(
-            Rgb(pixels),
-            Rgb(SourceFile(
+            rgb(pixels),
+            rgb(sourceFile(
                 QStringLiteral(ZUDUZE_ASSETS_DIR "/trees/ash%1.png").arg(dense ? "@2x" : ""))));
     }
 }

@@ -2,29 +2,29 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
+#include <QFileInfo>
+#include <QPluginLoader>
 
 namespace zuduze {
 
-Printing* loadPrinting(QString* message) {
-    static Printing* loaded = nullptr;
-    if (loaded)
-        return loaded;
-    // The folder's place beside the program's, as installed and as built alike.
-    const QString folder = QDir(QCoreApplication::applicationDirPath())
-                               .absoluteFilePath(QStringLiteral(ZUDUZE_PRIVATE_LIBRARY_DIR));
-    QLibrary module(QDir(folder).filePath(QStringLiteral(ZUDUZE_PRINTING_MODULE)));
-    using Entry = Printing* (*)();
-    const auto entry = reinterpret_cast<Entry>(module.resolve(kPrintingEntry));
-    if (!entry) {
-        *message =
-            QCoreApplication::translate("zuduze::Printing", "Printing is not available.\r\n\r\n") +
-            module.errorString();
-        return nullptr;
-    }
-    // Never unloaded: the module stays for the run.
-    loaded = entry();
-    return loaded;
+ReportPrinter* loadReportPrinter(QString* message) {
+    // The folder's place beside the program's, as installed and as built alike. Qt keeps a
+    // plugin loaded once, and its one instance, for the run.
+    const QDir folder(
+        QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                            .absoluteFilePath(QStringLiteral(ZUDUZE_PRIVATE_LIBRARY_DIR))));
+    const QString path = folder.filePath(QStringLiteral(ZUDUZE_PRINTING_PLUGIN));
+    QPluginLoader plugin(path);
+    if (auto* printer = qobject_cast<ReportPrinter*>(plugin.instance()))
+        return printer;
+    // Qt names the file only when it is there and does not load.
+    QString reason = plugin.errorString();
+    if (!QFileInfo::exists(path))
+        reason = QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
+    *message =
+        QCoreApplication::translate("zuduze::Printing", "Printing is not available.\r\n\r\n") +
+        reason;
+    return nullptr;
 }
 
 } // namespace zuduze

@@ -1,18 +1,17 @@
-// Printing, in a module of its own that the program loads the first time something is printed:
-// Qt Print Support, which printing needs, is a library the program would otherwise load and
-// relocate at every start, for a report most runs never print.
+// Printing, in a Qt plugin that the program loads the first time something is printed: Qt Print
+// Support, which printing needs, is a library the program would otherwise load and relocate at
+// every start (0.3 MiB and 2.2 million instructions before the first frame), for a report most
+// runs never print. The plugin asks for the printer with the print dialog itself.
 #pragma once
 
 #include <QString>
+#include <QtPlugin>
 
-class QPrinter;
 class QTextCursor;
 class QTextDocument;
 class QWidget;
 
 namespace zuduze {
-
-class WindowServices;
 
 // How printing the report ended.
 struct PrintOutcome {
@@ -23,23 +22,22 @@ struct PrintOutcome {
     QString reason;
 };
 
-// What the module offers; its functions are those of ReportPrinting.h.
-class Printing {
+// What the plugin offers; its work is done by the functions of ReportPrinting.h.
+class ReportPrinter {
 public:
-    virtual ~Printing() = default;
-    // The print dialog for `printer` (askPrinterWithDialog).
-    virtual bool askPrinter(QWidget* owner, QPrinter& printer, bool hasSelection) = 0;
-    // Asks `services` for a printer, with the selection offered when there is one, and prints
-    // the selection or the whole document on it: to a file the way printReportToFile does.
+    virtual ~ReportPrinter() = default;
+    // The print dialog, with "selection" offered and chosen when `selection` selects something;
+    // then the selection or the whole document printed on the printer chosen, to a file the way
+    // printReportToFile does.
     virtual PrintOutcome printReport(QWidget* owner, const QTextDocument& document,
-                                     const QTextCursor& selection, WindowServices& services) = 0;
+                                     const QTextCursor& selection) = 0;
 };
 
-// The module, loaded on first use from the program's private library folder and kept for the
+// The plugin, loaded on first use from the program's private library folder and kept for the
 // run. Null when it cannot be loaded, with the message that says so and why in `message`.
-Printing* loadPrinting(QString* message);
-
-// The name of the function the module exports, which returns its Printing.
-inline constexpr char kPrintingEntry[] = "zuduzePrinting";
+ReportPrinter* loadReportPrinter(QString* message);
 
 } // namespace zuduze
+
+#define ZUDUZE_REPORT_PRINTER_IID "example.orvath.ZuduzeRidavaviz.ReportPrinter/1"
+Q_DECLARE_INTERFACE(zuduze::ReportPrinter, ZUDUZE_REPORT_PRINTER_IID)

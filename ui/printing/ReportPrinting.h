@@ -1,6 +1,6 @@
 // Printing the report, with Qt Print Support: the print dialog, and laying a document, or the
 // part of it a selection covers, out on a printer or into the file a printer prints to. Built
-// into the printing module (Printing.h), which the program loads only when something is printed;
+// into the printing plugin (Printing.h), which the program loads only when something is printed;
 // tests link it directly.
 #pragma once
 

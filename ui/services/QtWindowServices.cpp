@@ -1,7 +1,6 @@
 #include "ui/services/QtWindowServices.h"
 
 #include "ui/AppInfo.h"
-#include "ui/printing/Printing.h"
 #include "ui/services/FixedSize.h"
 
 #include <QApplication>
@@ -277,16 +276,6 @@ QString QtWindowServices::askSaveFileName(QWidget* owner, const SaveDialogOption
     const QString chosen = dialog.selectedFiles().constFirst();
     lastSaveFolder_ = QFileInfo(chosen).absolutePath();
     return chosen;
-}
-
-bool QtWindowServices::askPrinter(QWidget* owner, QPrinter& printer, bool hasSelection) {
-    QString message;
-    Printing* printing = loadPrinting(&message);
-    if (!printing) {
-        showMessage(owner, message, MessageIcon::Critical, MessageButtons::Ok, {});
-        return false;
-    }
-    return printing->askPrinter(owner, printer, hasSelection);
 }
 
 void QtWindowServices::endProcess(int exitCode) {

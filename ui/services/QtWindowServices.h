@@ -1,5 +1,5 @@
-// The window services on Qt: QMessageBox, QSettings, QDesktopServices, QFileDialog,
-// QPrintDialog, the system clock and a lock file that tells whether another copy runs.
+// The window services on Qt: QMessageBox, QSettings, QDesktopServices, QFileDialog, the system
+// clock and a lock file that tells whether another copy runs.
 #pragma once
 
 #include "ui/services/WindowServices.h"
@@ -28,7 +28,6 @@ public:
     bool isAnotherCopyRunning() override;
     QString programName() override;
     QString askSaveFileName(QWidget* owner, const SaveDialogOptions& options) override;
-    bool askPrinter(QWidget* owner, QPrinter& printer, bool hasSelection) override;
     void endProcess(int exitCode) override;
 
     // Where the single-copy lock lives: the user's runtime folder (on Windows the local

@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QString>
 
-class QPrinter;
 class QUrl;
 class QWidget;
 
@@ -52,9 +51,6 @@ public:
 
     // The save dialog, asking before it overwrites; an empty result means cancelled.
     virtual QString askSaveFileName(QWidget* owner, const SaveDialogOptions& options) = 0;
-    // The print dialog, with "selection" offered and chosen when `hasSelection`. Sets up
-    // `printer`; false when cancelled.
-    virtual bool askPrinter(QWidget* owner, QPrinter& printer, bool hasSelection) = 0;
 
     // Ends the program with `exitCode` as soon as control is back in the event loop; nothing
     // afterwards may keep it alive.

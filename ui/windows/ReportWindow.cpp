@@ -125,13 +125,13 @@ void ReportWindow::save() {
 
 void ReportWindow::print() {
     QString message;
-    Printing* printing = loadPrinting(&message);
-    if (!printing) {
+    ReportPrinter* printer = loadReportPrinter(&message);
+    if (!printer) {
         services_.showMessage(this, message, MessageIcon::Critical);
         return;
     }
-    const PrintOutcome outcome = printing->printReport(this, *ui_->reportView->document(),
-                                                       ui_->reportView->textCursor(), services_);
+    const PrintOutcome outcome =
+        printer->printReport(this, *ui_->reportView->document(), ui_->reportView->textCursor());
     if (outcome.result == PrintOutcome::Result::NotWritten)
         services_.showMessage(this,
                               tr("The report could not be printed to \"%1\".\r\n\r\n%2")

@@ -2,9 +2,9 @@
 // save as a Rich Text Format file, print, or follow the web address in.
 //
 // Flow: the window composes the report of the sign it is given into its view (ReportDocument)
-// and hooks the links in it; Save writes the view's document through RtfWriter, Print lays it
-// out on the printer the services' print dialog returns. The window is modal, made afresh for
-// each opening and destroyed when closed.
+// and hooks the links in it; Save writes the view's document through RtfWriter, Print hands it
+// to the printing plugin, which asks for a printer with the print dialog and prints it there. The
+// window is modal, made afresh for each opening and destroyed when closed.
 #pragma once
 
 #include "ui/report/ReportLinks.h"

@@ -1,27 +1,25 @@
-// The printing module's entry: the Printing the program asks for (Printing.h), made of the
-// functions of ReportPrinting.h.
+// The printing plugin: the ReportPrinter the program loads (Printing.h), made of the functions
+// of ReportPrinting.h.
 #include "ui/printing/Printing.h"
 #include "ui/printing/ReportPrinting.h"
-#include "ui/services/WindowServices.h"
 
+#include <QObject>
 #include <QPrinter>
 #include <QTextCursor>
 
 namespace zuduze {
 
-namespace {
+class PrintingPlugin final : public QObject, public ReportPrinter {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID ZUDUZE_REPORT_PRINTER_IID)
+    Q_INTERFACES(zuduze::ReportPrinter)
 
-class ModulePrinting final : public Printing {
 public:
-    bool askPrinter(QWidget* owner, QPrinter& printer, bool hasSelection) override {
-        return askPrinterWithDialog(owner, printer, hasSelection);
-    }
-
     PrintOutcome printReport(QWidget* owner, const QTextDocument& document,
-                             const QTextCursor& selection, WindowServices& services) override {
+                             const QTextCursor& selection) override {
         PrintOutcome outcome;
         QPrinter printer(QPrinter::HighResolution);
-        if (!services.askPrinter(owner, printer, selection.hasSelection()))
+        if (!askPrinterWithDialog(owner, printer, selection.hasSelection()))
             return outcome;
         outcome.result = PrintOutcome::Result::Printed;
         if (printer.outputFileName().isEmpty()) {
@@ -34,11 +32,6 @@ public:
     }
 };
 
-} // namespace
-
 } // namespace zuduze
 
-extern "C" Q_DECL_EXPORT zuduze::Printing* zuduzePrinting() {
-    static zuduze::ModulePrinting printing;
-    return &printing;
-}
+#include "PrintingPlugin.moc"
