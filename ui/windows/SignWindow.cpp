@@ -184,8 +184,10 @@ SignWindow::SignWindow(WindowServices& services) : QMainWindow(nullptr), ui_(new
 
     ui_->forumBanner->setText(promo::forumBanner());
     ui_->coBrandOffer->setText(promo::coBrandOffer());
-    if (!interfaceFontFitsLayout())
-        fitLabelsToText(ui_->centralwidget);
+    // Laid out for Verdana and DejaVu Sans, yet each system's rasteriser measures them a few
+    // pixels apart (DejaVu's "The Ruling Animal" is 103 pixels on Windows, 100 here): a text
+    // wider than its label widens the label, whatever the font.
+    fitLabelsToText(ui_->centralwidget);
 
     connect(ui_->printButton, &QPushButton::clicked, this, &SignWindow::reportRequested);
     connect(ui_->printAction, &QAction::triggered, this, &SignWindow::reportRequested);
