@@ -72,8 +72,8 @@ MainWindow::MainWindow(WindowServices& services)
     ui_->coBrandOffer->setText(promo::coBrandOffer());
     ui_->fullBrandOffer->setText(promo::fullBrandOffer());
     // Laid out for Verdana and DejaVu Sans, yet each system's rasteriser measures them a few
-    // pixels apart (DejaVu's "The Ruling Animal" is 103 pixels on Windows, 100 here): a text
-    // wider than its label widens the label, whatever the font.
+    // pixels apart (in DejaVu, "The Ruling Animal" takes 103 pixels on Windows, 100 on Linux):
+    // a text wider than its label widens the label, whatever the font.
     fitLabelsToText(ui_->centralwidget);
 
     for (QLineEdit* box : {ui_->firstNameEdit, ui_->middleNameEdit, ui_->lastNameEdit}) {
