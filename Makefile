@@ -106,6 +106,7 @@ package-windows: windows
 # Every test of the Windows build under Wine (offscreen), then the installer installed, started
 # and uninstalled under Wine in a private desktop.
 test-windows: package-windows
+	@scripts/install-deps test windows
 	scripts/test-windows $(WINDOWS_BUILD)
 
 clean:

@@ -37,3 +37,13 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${PROJECT_BINARY_DIR}/wine-
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
     WORLD_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_BINARY_DIR}/wine-run)
+
+# Qt's own catalogues (the texts of its dialogs and buttons), which the Qt built for Windows
+# leaves out: Debian's, of the same Qt version. The tests find them through a qt.conf beside
+# them; the installer puts them where the installed Qt looks (packaging/windows/Installer.cmake).
+set(ZUDUZE_QT_TRANSLATIONS_DIR /usr/share/qt6/translations)
+if(NOT EXISTS ${ZUDUZE_QT_TRANSLATIONS_DIR}/qtbase_de.qm)
+    message(FATAL_ERROR "Qt's catalogues are missing (scripts/install-deps build)")
+endif()
+file(WRITE ${PROJECT_BINARY_DIR}/qt.conf
+    "[Paths]\nPrefix=Z:${qt_prefix}\nTranslations=Z:${ZUDUZE_QT_TRANSLATIONS_DIR}\n")

@@ -12,6 +12,13 @@ foreach(plugin ${plugins})
     list(APPEND plugin_files ${ZUDUZE_QT_PLUGIN_DIR}/${plugin})
 endforeach()
 
+# Qt's catalogues for the languages the program speaks besides English, in the folder where Qt
+# looks beside its DLLs' folder (its prefix, the installation's folder).
+foreach(catalogue ${ZUDUZE_CATALOGUES})
+    string(REGEX MATCH "_([A-Za-z_]+)\\.ts$" language_match "${catalogue}")
+    install(FILES ${ZUDUZE_QT_TRANSLATIONS_DIR}/qtbase_${CMAKE_MATCH_1}.qm DESTINATION translations)
+endforeach()
+
 # The DLLs they all need, looked up as Windows would in Qt's and MinGW's folders
 # (InstallDlls.cmake); Windows' own DLLs are not found there and stay out.
 install(CODE "

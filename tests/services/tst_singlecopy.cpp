@@ -1,10 +1,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -116,10 +117,15 @@ void TestSingleCopy::nextCopy() {
         QVERIFY(QFile::exists(lockFilePath())); // left behind, naming a process that is gone
     }
 
+    QElapsedTimer answering;
+    answering.start();
     QProcess& two = startCopy(runtime->path());
     QCOMPARE(answerOf(two), answer);
 
     if (first == "running") {
+        // Told at once: a live copy's lock is not one to wait for, as one being written is
+        // (for up to five seconds).
+        QVERIFY2(answering.elapsed() < 5000, qPrintable(QString::number(answering.elapsed())));
         QCOMPARE(one.state(), QProcess::Running); // untouched by the refused copy
         endCopy(two);
         QCOMPARE(two.exitCode(), 0);
@@ -130,21 +136,30 @@ void TestSingleCopy::nextCopy() {
     }
 }
 
-// Where no lock can be made at all, the program starts, every copy of it: here the lock file's
-// name, taken from the program's, is longer than the file system allows.
+// Where no lock can be made at all, the program starts, every copy of it. Here the lock file's
+// name, taken from the program's, is longer than the file system allows; Windows starts no
+// program from a path that long, and there a file stands where the lock's folder should be.
 void TestSingleCopy::lockThatCannotBeMadeDoesNotBlock() {
-    QTemporaryDir folder;
-    // The probe's suffix kept (.exe on Windows), so that it still starts.
-    const QString suffix = QFileInfo(probe).suffix();
-    const QString longName = folder.filePath(QString(251, QLatin1Char('z')) +
-                                             (suffix.isEmpty() ? QString() : "." + suffix));
-    QVERIFY(QFile::copy(probe, longName));
+#ifdef Q_OS_WIN
+    const QString folder = QDir(runtime->path()).filePath("not a folder");
+    QFile inTheWay(folder);
+    QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.close();
+    const QString program = probe;
+    const QStringList left{"not a folder"};
+#else
+    const QString folder = runtime->path();
+    QTemporaryDir programFolder;
+    const QString program = programFolder.filePath(QString(251, QLatin1Char('z')));
+    QVERIFY(QFile::copy(probe, program));
+    const QStringList left;
+#endif
 
-    QProcess& one = startCopy(runtime->path(), longName);
+    QProcess& one = startCopy(folder, program);
     QCOMPARE(answerOf(one), QString("alone"));
-    QProcess& two = startCopy(runtime->path(), longName);
+    QProcess& two = startCopy(folder, program);
     QCOMPARE(answerOf(two), QString("alone"));
-    QVERIFY(QDir(runtime->path()).isEmpty());
+    QCOMPARE(QDir(runtime->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), left);
 }
 
 bool TestSingleCopy::leaveLock(const QByteArray& content, qint64 ageSeconds) const {
@@ -161,7 +176,18 @@ void TestSingleCopy::lockLeftBehind_data() {
     QTest::addColumn<int>("ageSeconds");
 
     const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
-    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    // The machine's name as a lock names it (on Windows not the host name).
+    QByteArray host;
+    {
+        QTemporaryDir folder;
+        QLockFile probeLock(folder.filePath("probe.lock"));
+        qint64 lockPid = 0;
+        QString lockHost;
+        QString lockProgram;
+        if (probeLock.tryLock(0) && probeLock.getLockInfo(&lockPid, &lockHost, &lockProgram))
+            host = lockHost.toUtf8();
+        QVERIFY(!host.isEmpty());
+    }
     QTest::newRow("empty") << QByteArray() << 60;
     QTest::newRow("empty, just written") << QByteArray() << 0;
     QTest::newRow("garbage") << QByteArray("\xff\x00 not a lock\n", 15) << 60;

@@ -537,8 +537,17 @@ void TestReportWindow::saveFails_data() {
                                  << "" << false;
     QTest::newRow("name taken by a folder") << "report.rtf"
                                             << "folder" << false;
+#ifdef Q_OS_WIN
+    // Windows lets anyone write into a folder marked read-only; there the earlier report itself
+    // stands in the way: read-only, or held open by another program.
+    QTest::newRow("report read-only") << "report.rtf"
+                                      << "read-only" << true;
+    QTest::newRow("report in use") << "report.rtf"
+                                   << "in use" << true;
+#else
     QTest::newRow("folder not writable") << "locked/report.rtf"
                                          << "locked" << true;
+#endif
     // The temporary copy's longer name does not fit in the file system; the old file must stay.
     QTest::newRow("no room for a temporary copy") << QString(251, 'r') + ".rtf"
                                                   << "" << true;
@@ -556,6 +565,11 @@ void TestReportWindow::saveFails() {
         QVERIFY(QDir(dir->path()).mkdir("locked"));
     if (oldFile)
         QVERIFY(writeAll(path, old));
+    if (setup == "read-only")
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+    QFile holder(path); // another program's handle, which does not let the file be replaced
+    if (setup == "in use")
+        QVERIFY(holder.open(QIODevice::ReadOnly));
     if (setup == "locked") {
         QVERIFY(QFile::setPermissions(dir->filePath("locked"), QFile::ReadOwner | QFile::ExeOwner));
         // Root writes into any folder whatever its permissions, but not into a read-only mount.
@@ -582,28 +596,35 @@ void TestReportWindow::saveFails() {
     if (oldFile)
         QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden).size(),
-             oldFile && setup.isEmpty() ? 1 : 0);
+             oldFile && !name.contains('/') ? 1 : 0);
 }
 
 // A full disk shows only when the buffered report is flushed: the old report stays byte for byte,
 // a new name leaves no empty file behind, and the message says why. On a real full file system
 // where the test may mount one, and under a file size limit, whose writes fail the same way, for
-// every user.
+// every user. Windows has neither for a user; there the report fails as late, once written whole,
+// when the old one cannot be replaced because another program holds it open.
 void TestReportWindow::saveOnFullDisk_data() {
-    QTest::addColumn<bool>("mounted"); // else the file size limit
+    QTest::addColumn<QString>("fault"); // "mounted" full file system, file size "limit", "in use"
     QTest::addColumn<bool>("oldFile");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("reason"); // empty: the system's own words, whatever they are
 
-    QTest::newRow("full file system, over a report") << true << true << "No space left on device";
-    QTest::newRow("full file system, new name") << true << false << "No space left on device";
-    QTest::newRow("file size limit, over a report") << false << true << "File too large";
-    QTest::newRow("file size limit, new name") << false << false << "File too large";
+#ifdef Q_OS_WIN
+    QTest::newRow("report in use") << "in use" << true << "";
+#else
+    QTest::newRow("full file system, over a report")
+        << "mounted" << true << "No space left on device";
+    QTest::newRow("full file system, new name") << "mounted" << false << "No space left on device";
+    QTest::newRow("file size limit, over a report") << "limit" << true << "File too large";
+    QTest::newRow("file size limit, new name") << "limit" << false << "File too large";
+#endif
 }
 
 void TestReportWindow::saveOnFullDisk() {
-    QFETCH(bool, mounted);
+    QFETCH(QString, fault);
     QFETCH(bool, oldFile);
     QFETCH(QString, reason);
+    const bool mounted = fault == "mounted";
     const QString folder = dir->filePath("disk");
     QVERIFY(QDir(dir->path()).mkdir("disk"));
     if (mounted && !mounts->mountSmall(folder, 64))
@@ -614,21 +635,30 @@ void TestReportWindow::saveOnFullDisk() {
         QVERIFY(writeAll(path, old));
     if (mounted)
         QVERIFY(test::fillUp(folder));
+    QFile holder(path); // another program's handle, which does not let the file be replaced
+    if (fault == "in use")
+        QVERIFY(holder.open(QIODevice::ReadOnly));
     services->saveFileNames.push_back(path);
 
     ReportWindow& window = openReport();
     {
         std::unique_ptr<test::FileSizeLimit> limit;
-        if (!mounted) {
+        if (fault == "limit") {
             limit = std::make_unique<test::FileSizeLimit>(1024); // less than the report
             QVERIFY(limit->isSet());
         }
         ReportWindowControls(window).saveButton->click();
     }
 
-    QCOMPARE(services->messageTexts(),
-             QStringList{"The report could not be saved as \"" + QDir::toNativeSeparators(path) +
-                         "\".\r\n\r\n" + reason});
+    const QString lead =
+        "The report could not be saved as \"" + QDir::toNativeSeparators(path) + "\".\r\n\r\n";
+    QCOMPARE(services->messages.size(), 1);
+    if (reason.isEmpty())
+        QVERIFY2(services->messages.first().text.size() > lead.size() + 3 &&
+                     services->messages.first().text.startsWith(lead),
+                 qPrintable(services->messages.first().text));
+    else
+        QCOMPARE(services->messageTexts(), QStringList{lead + reason});
     QCOMPARE(services->messages.first().icon, MessageIcon::Critical);
     QVERIFY(window.isVisible());
     QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
@@ -669,7 +699,8 @@ void TestReportWindow::saveDialog() {
                 dialog->setDirectory(dir->path());
                 dialog->findChild<QLineEdit*>("fileNameEdit")->setText("report");
                 QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-            } else {
+            } else if (seen.last().startsWith("question: ")) {
+                // Only once the question is answered: accepting may take a few ticks.
                 seen << "still open";
                 dialog->reject();
             }
@@ -703,6 +734,12 @@ void TestReportWindow::saveDialogFolders() {
     QVERIFY(QDir(dir->path()).mkpath("reports"));
     qputenv("HOME", dir->filePath("home").toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", dir->filePath("home/.config").toLocal8Bit());
+#ifdef Q_OS_WIN
+    // Windows names the person's documents folder itself, whatever HOME says.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#else
+    const QString documents = dir->filePath("home/Documents");
+#endif
 
     QStringList seen;
     QTimer driver;
@@ -715,6 +752,7 @@ void TestReportWindow::saveDialogFolders() {
         } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
             if (seen.isEmpty()) {
+                dialog->setProperty("first", true);
                 seen << "opened in " + dialog->directory().absolutePath();
                 name->setText(dir->filePath("gone/report"));
                 QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
@@ -722,7 +760,7 @@ void TestReportWindow::saveDialogFolders() {
                 seen << "still open";
                 name->setText(dir->filePath("reports/report"));
                 QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-            } else {
+            } else if (!dialog->property("first").toBool()) { // the next time it opens
                 seen << "opened in " + dialog->directory().absolutePath();
                 dialog->reject();
             }
@@ -736,7 +774,7 @@ void TestReportWindow::saveDialogFolders() {
     driver.stop();
 
     const QString gone = QDir::toNativeSeparators(dir->filePath("gone"));
-    QCOMPARE(seen, (QStringList{"opened in " + dir->filePath("home/Documents"),
+    QCOMPARE(seen, (QStringList{"opened in " + documents,
                                 "message: The folder \"" + gone + "\" does not exist.",
                                 "still open", "opened in " + dir->filePath("reports")}));
 }

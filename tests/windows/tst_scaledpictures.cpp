@@ -10,6 +10,7 @@
 #include "ui/windows/SignWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QScreen>
@@ -146,7 +147,9 @@ void TestScaledPictures::shownAtThisScale() {
 
 // Two screens side by side, at scales 1 and 2.
 void TestScaledPictures::onScreensOfTwoScales() {
-    QTemporaryDir folder;
+    // In the working folder, and named from there: the colon after a Windows drive letter would
+    // end the platform's option.
+    QTemporaryDir folder(QStringLiteral("screens-XXXXXX"));
     QVERIFY(folder.isValid());
     QFile config(folder.filePath(QStringLiteral("screens.json")));
     QVERIFY(config.open(QIODevice::WriteOnly));
@@ -154,9 +157,9 @@ void TestScaledPictures::onScreensOfTwoScales() {
         {"name": "plain", "x": 0, "y": 0, "width": 1280, "height": 1024, "dpr": 1},
         {"name": "dense", "x": 1280, "y": 0, "width": 1280, "height": 1024, "dpr": 2}]})");
     config.close();
-    runInProcess("followsItsScreen",
-                 {{QStringLiteral("QT_QPA_PLATFORM"),
-                   QStringLiteral("offscreen:configfile=") + config.fileName()}});
+    runInProcess("followsItsScreen", {{QStringLiteral("QT_QPA_PLATFORM"),
+                                       QStringLiteral("offscreen:configfile=") +
+                                           QDir::current().relativeFilePath(config.fileName())}});
 }
 
 // A sign window moved to a screen of another scale shows the picture with that screen's pixels.

@@ -27,6 +27,16 @@ namespace {
 
 enum class LockHolder { Live, BeingWritten, None };
 
+// The machine's name as QLockFile writes it into a lock: on Windows the computer name Windows
+// gives each process (COMPUTERNAME, upper case, at most 15 letters), which is not the host name.
+QString lockMachineName() {
+#ifdef Q_OS_WIN
+    return qEnvironmentVariable("COMPUTERNAME");
+#else
+    return QSysInfo::machineHostName();
+#endif
+}
+
 // Who holds a lock file that QLockFile found taken. QLockFile takes over a lock whose process
 // is gone, but keeps one it cannot read (empty, garbage) or that names another machine. The lock
 // lives in the per-user runtime folder, never shared between machines, so neither can be held by
@@ -37,8 +47,7 @@ LockHolder holderOf(const QLockFile& lock, const QString& path) {
     QString host;
     QString program;
     if (lock.getLockInfo(&pid, &host, &program))
-        return host.isEmpty() || host == QSysInfo::machineHostName() ? LockHolder::Live
-                                                                     : LockHolder::None;
+        return host.isEmpty() || host == lockMachineName() ? LockHolder::Live : LockHolder::None;
     const QDateTime written = QFileInfo(path).lastModified();
     if (!written.isValid())
         return LockHolder::None;          // gone meanwhile

@@ -84,6 +84,14 @@ ExitScreen::ExitScreen(WindowServices& services)
     makeFixedWindow(this);
 
     ui_->otherProgramsText->setText(promo::otherPrograms());
+    // A longer translation, as another system's rasteriser measures it, may need a line more
+    // than there is room for above the link; the text then takes the panel's width, inside the
+    // margins the link keeps.
+    QLabel* const others = ui_->otherProgramsText;
+    const int margin = ui_->productFamilyLink->x();
+    if (others->heightForWidth(others->width()) > ui_->productFamilyLink->y() - others->y())
+        others->setGeometry(margin, others->y(), ui_->downloadGroup->width() - 2 * margin,
+                            others->height());
 
     for (QWidget* box :
          {static_cast<QWidget*>(ui_->senderNameEdit), static_cast<QWidget*>(ui_->senderEmailEdit),

@@ -74,8 +74,10 @@ MainWindow::MainWindow(WindowServices& services)
     ui_->forumBanner->setText(promo::forumBanner());
     ui_->coBrandOffer->setText(promo::coBrandOffer());
     ui_->fullBrandOffer->setText(promo::fullBrandOffer());
-    if (!interfaceFontFitsLayout())
-        fitLabelsToText(ui_->centralwidget);
+    // Laid out for Verdana and DejaVu Sans, yet each system's rasteriser measures them a few
+    // pixels apart (in DejaVu, "The Ruling Animal" takes 103 pixels on Windows, 100 on Linux):
+    // a text wider than its label widens the label, whatever the font.
+    fitLabelsToText(ui_->centralwidget);
 
     for (QLineEdit* box : {ui_->firstNameEdit, ui_->middleNameEdit, ui_->lastNameEdit}) {
         keepToNameRule(box, [this](const QString& message) {

@@ -136,8 +136,10 @@ SignWindow::SignWindow(WindowServices& services) : QMainWindow(nullptr), ui_(new
 
     ui_->forumBanner->setText(promo::forumBanner());
     ui_->coBrandOffer->setText(promo::coBrandOffer());
-    if (!interfaceFontFitsLayout())
-        fitLabelsToText(ui_->centralwidget);
+    // Laid out for Verdana and DejaVu Sans, yet each system's rasteriser measures them a few
+    // pixels apart (in DejaVu, "The Ruling Animal" takes 103 pixels on Windows, 100 on Linux):
+    // a text wider than its label widens the label, whatever the font.
+    fitLabelsToText(ui_->centralwidget);
 
     connect(ui_->printButton, &QPushButton::clicked, this, &SignWindow::reportRequested);
     connect(ui_->printAction, &QAction::triggered, this, &SignWindow::reportRequested);
