@@ -3,9 +3,6 @@
 #include <QApplication>
 #include <QFontDatabase>
 
-#include <algorithm>
-#include <iterator>
-
 namespace zuduze {
 
 namespace {
@@ -25,11 +22,6 @@ QString interfaceFontFamily() {
         return QApplication::font().family();
     }();
     return family;
-}
-
-bool interfaceFontFitsLayout() {
-    return std::find(std::begin(kLaidOutFamilies), std::end(kLaidOutFamilies),
-                     interfaceFontFamily()) != std::end(kLaidOutFamilies);
 }
 
 QFont fontFor(const FontSpec& spec) {

@@ -10,10 +10,6 @@ namespace zuduze {
 // that stands in for it, named outright so that Qt need not search for a substitute.
 QString interfaceFontFamily();
 
-// Whether that family is one the windows were laid out for, so that their texts fit as drawn;
-// any other may be wider, and the windows then fit their labels to it.
-bool interfaceFontFitsLayout();
-
 // A font of the windows' tables: its size in points and its emphasis, in the interface family.
 struct FontSpec {
     qreal points = 8.25;
