@@ -21,18 +21,10 @@
 #include <memory>
 
 using namespace zuduze;
+using zuduze::test::readAll;
+using zuduze::test::writeAll;
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 // A printer that prints to the PDF file `path`, as the print dialog leaves it.
 void printToPdf(QPrinter& printer, const QString& path) {

@@ -7,6 +7,7 @@
 // it is Linux's; elsewhere nothing is made, and each says so.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -55,5 +56,11 @@ private:
 
 // Fills the file system of `folder` with one file, `name`, until no byte more fits.
 bool fillUp(const QString& folder, const QString& name = QStringLiteral("filler"));
+
+// The whole content of the file at `path`; empty when it cannot be read.
+QByteArray readAll(const QString& path);
+
+// Writes `content` as the whole file at `path`; false when it was not all written.
+bool writeAll(const QString& path, const QByteArray& content);
 
 } // namespace zuduze::test

@@ -34,8 +34,10 @@
 using namespace zuduze;
 using zuduze::test::FakeServices;
 using zuduze::test::MainWindowControls;
+using zuduze::test::readAll;
 using zuduze::test::ReportWindowControls;
 using zuduze::test::SignWindowControls;
+using zuduze::test::writeAll;
 
 namespace {
 
@@ -72,16 +74,6 @@ QPoint pointAt(QTextBrowser* view, int position) {
     view->setTextCursor(cursor);
     view->ensureCursorVisible();
     return view->cursorRect(cursor).center() + QPoint(2, 0);
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 } // namespace
