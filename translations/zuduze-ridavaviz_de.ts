@@ -1211,6 +1211,10 @@
 <byte value="xd"/>
 %2</translation>
     </message>
+    <message>
+        <source>The report cannot be printed: no printer is installed.</source>
+        <translation>Der Bericht kann nicht gedruckt werden: Es ist kein Drucker installiert.</translation>
+    </message>
 </context>
 <context>
     <name>zuduze::promo</name>

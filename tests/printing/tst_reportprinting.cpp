@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -40,8 +41,12 @@ private slots:
     void init();
     void cleanup();
 
+#ifdef Q_OS_WIN
+    void noPrinter();
+#else
     void printDialog_data();
     void printDialog();
+#endif
     void printToFile_data();
     void printToFile();
     void printToFileFails_data();
@@ -65,6 +70,18 @@ void TestReportPrinting::cleanup() {
     dir.reset();
 }
 
+#ifdef Q_OS_WIN
+// Windows' own dialog, which Qt shows there, takes installed printers only; with none, as under
+// Wine, the caller is told so and no dialog waits for an answer that cannot come.
+void TestReportPrinting::noPrinter() {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("a printer is installed: Windows' own print dialog would come up, which a test "
+              "cannot answer");
+    QPrinter printer;
+    QCOMPARE(askPrinterWithDialog(nullptr, printer, false), PrinterChoice::NoPrinter);
+    QCOMPARE(askPrinterWithDialog(nullptr, printer, true), PrinterChoice::NoPrinter);
+}
+#else
 // The real print dialog: no page range, "selection" offered and chosen only when there is one,
 // and printing to a file still there.
 void TestReportPrinting::printDialog_data() {
@@ -108,9 +125,10 @@ void TestReportPrinting::printDialog() {
         QCOMPARE(counters, 1); // the number of copies, and no first and last page
     });
     QPrinter printer;
-    QVERIFY(!askPrinterWithDialog(nullptr, printer, hasSelection)); // closed: cancelled
+    QCOMPARE(askPrinterWithDialog(nullptr, printer, hasSelection), PrinterChoice::Cancelled);
     QVERIFY(seen);
 }
+#endif
 
 // Word for word what is selected, or the whole report: a page range a dialog might still hand
 // back is ignored. An earlier PDF of the same name is replaced and keeps its permissions.
@@ -132,10 +150,12 @@ void TestReportPrinting::printToFile() {
     QFETCH(bool, pickRange);
     QFETCH(bool, existing);
     const QString pdf = dir->filePath("report.pdf");
-    const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QFile::Permissions permissions; // as the system keeps them: Windows has no group's
     if (existing) {
         QVERIFY(writeAll(pdf, "%PDF-1.4 an earlier print"));
-        QVERIFY(QFile::setPermissions(pdf, permissions));
+        QVERIFY(
+            QFile::setPermissions(pdf, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        permissions = QFile::permissions(pdf) & 0x7077;
     }
     QTextCursor selection(&report);
     if (!selected.isEmpty()) {
@@ -167,17 +187,24 @@ void TestReportPrinting::printToFile() {
 // Printing to a file is saved as the report is: an old PDF stays byte for byte when the new one
 // cannot be written whole, nothing is left behind, and the reason says why.
 void TestReportPrinting::printToFileFails_data() {
-    QTest::addColumn<QString>(
-        "fault"); // "mounted" full file system, file size "limit", folder "gone"
+    // "mounted" full file system, file size "limit", folder "gone", old PDF "in use"
+    QTest::addColumn<QString>("fault");
     QTest::addColumn<bool>("oldFile");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("reason"); // empty: the system's own words, whatever they are
 
+#ifdef Q_OS_WIN
+    // Windows makes no full disk and no file size limit for a test; an old PDF held open by
+    // another program fails the print as late, once the new one is written whole.
+    QTest::newRow("PDF in use") << "in use" << true << "";
+    QTest::newRow("folder gone") << "gone" << false << "";
+#else
     const QString full = "Not all of it could be written: the disk may be full.";
     QTest::newRow("full file system, over a PDF") << "mounted" << true << full;
     QTest::newRow("full file system, new name") << "mounted" << false << full;
     QTest::newRow("file size limit, over a PDF") << "limit" << true << full;
     QTest::newRow("file size limit, new name") << "limit" << false << full;
     QTest::newRow("folder gone") << "gone" << false << "No such file or directory";
+#endif
 }
 
 void TestReportPrinting::printToFileFails() {
@@ -195,6 +222,9 @@ void TestReportPrinting::printToFileFails() {
         QVERIFY(writeAll(pdf, old));
     if (fault == "mounted")
         QVERIFY(test::fillUp(folder));
+    QFile holder(pdf); // another program's handle, which does not let the file be replaced
+    if (fault == "in use")
+        QVERIFY(holder.open(QIODevice::ReadOnly));
     QPrinter printer(QPrinter::HighResolution);
     printToPdf(printer, pdf);
 
@@ -208,7 +238,10 @@ void TestReportPrinting::printToFileFails() {
         QVERIFY(!printReportToFile(report, QTextCursor(&report), printer, &why));
     }
 
-    QCOMPARE(why, reason);
+    if (reason.isEmpty())
+        QVERIFY2(why.size() > 3, qPrintable(why));
+    else
+        QCOMPARE(why, reason);
     QCOMPARE(printer.outputFileName(), pdf);
     QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     left.removeAll("filler");

@@ -15,7 +15,8 @@ namespace zuduze {
 
 // How printing the report ended.
 struct PrintOutcome {
-    enum class Result { Cancelled, Printed, NotWritten };
+    // NoPrinter: none is installed, and the system offers nothing to print on without one.
+    enum class Result { Cancelled, Printed, NotWritten, NoPrinter };
     Result result = Result::Cancelled;
     // For NotWritten: the file printed to and why it could not be written.
     QString file;

@@ -19,8 +19,15 @@ public:
                              const QTextCursor& selection) override {
         PrintOutcome outcome;
         QPrinter printer(QPrinter::HighResolution);
-        if (!askPrinterWithDialog(owner, printer, selection.hasSelection()))
+        switch (askPrinterWithDialog(owner, printer, selection.hasSelection())) {
+        case PrinterChoice::Cancelled:
             return outcome;
+        case PrinterChoice::NoPrinter:
+            outcome.result = PrintOutcome::Result::NoPrinter;
+            return outcome;
+        case PrinterChoice::Chosen:
+            break;
+        }
         outcome.result = PrintOutcome::Result::Printed;
         if (printer.outputFileName().isEmpty()) {
             zuduze::printReport(document, selection, printer);

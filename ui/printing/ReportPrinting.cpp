@@ -89,7 +89,13 @@ bool isWholePdf(const QString& path) {
 
 } // namespace
 
-bool askPrinterWithDialog(QWidget* owner, QPrinter& printer, bool hasSelection) {
+PrinterChoice askPrinterWithDialog(QWidget* owner, QPrinter& printer, bool hasSelection) {
+#ifdef Q_OS_WIN
+    // Qt shows Windows' own dialog there. Without an installed printer Qt's printer prints to
+    // PDF, a printer that dialog does not take: it would not come up, as if cancelled.
+    if (printer.outputFormat() != QPrinter::NativeFormat)
+        return PrinterChoice::NoPrinter;
+#endif
     QPrintDialog dialog(&printer, owner);
     // Keeps printing to a file, the page size and collating; only the page range goes, since
     // the selection alone decides what is printed.
@@ -106,7 +112,7 @@ bool askPrinterWithDialog(QWidget* owner, QPrinter& printer, bool hasSelection) 
                 control->hide();
         }
     }
-    return dialog.exec() == QDialog::Accepted;
+    return dialog.exec() == QDialog::Accepted ? PrinterChoice::Chosen : PrinterChoice::Cancelled;
 }
 
 bool printReport(const QTextDocument& document, const QTextCursor& selection, QPrinter& printer) {

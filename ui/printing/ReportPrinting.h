@@ -12,9 +12,12 @@ class QWidget;
 
 namespace zuduze {
 
+enum class PrinterChoice { Chosen, Cancelled, NoPrinter };
+
 // The print dialog for `printer`, with "selection" offered and chosen when `hasSelection` and no
-// page range. False when cancelled.
-bool askPrinterWithDialog(QWidget* owner, QPrinter& printer, bool hasSelection);
+// page range. NoPrinter, with no dialog shown, where the system's own dialog chooses among
+// installed printers only and none is installed (Windows).
+PrinterChoice askPrinterWithDialog(QWidget* owner, QPrinter& printer, bool hasSelection);
 
 // Prints `selection` when it selects something, else the whole `document`, within margins of
 // 2 cm and with no page numbers. False when the printer could not be started.

@@ -137,6 +137,9 @@ void ReportWindow::print() {
                               tr("The report could not be printed to \"%1\".\r\n\r\n%2")
                                   .arg(QDir::toNativeSeparators(outcome.file), outcome.reason),
                               MessageIcon::Critical);
+    else if (outcome.result == PrintOutcome::Result::NoPrinter)
+        services_.showMessage(this, tr("The report cannot be printed: no printer is installed."),
+                              MessageIcon::Information);
 }
 
 } // namespace zuduze
