@@ -429,7 +429,9 @@ void TestMainWindow::everyWayIn_data() {
         {WayIn::ShiftInsert, "shift+insert"},
         {WayIn::CtrlV, "ctrl+v"},
         {WayIn::ContextMenuPaste, "context menu paste"},
+#ifndef Q_OS_WIN // Windows has no primary selection, and a middle click pastes nothing there
         {WayIn::MiddleClick, "middle click"},
+#endif
         {WayIn::Drop, "drop"},
         {WayIn::AccessibleInsert, "accessible insert"},
         {WayIn::AccessibleReplace, "accessible replace"},

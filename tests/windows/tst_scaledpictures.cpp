@@ -77,7 +77,6 @@ private slots:
     void atEachScale_data();
     void atEachScale();
     void shownAtThisScale();
-    void onScreensOfTwoScales();
     void followsItsScreen();
 };
 
@@ -145,28 +144,29 @@ void TestScaledPictures::shownAtThisScale() {
     }
 }
 
-// Two screens side by side, at scales 1 and 2.
-void TestScaledPictures::onScreensOfTwoScales() {
-    // In the working folder, and named from there: the colon after a Windows drive letter would
-    // end the platform's option.
-    QTemporaryDir folder(QStringLiteral("screens-XXXXXX"));
-    QVERIFY(folder.isValid());
-    QFile config(folder.filePath(QStringLiteral("screens.json")));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write(R"({"screens": [
-        {"name": "plain", "x": 0, "y": 0, "width": 1280, "height": 1024, "dpr": 1},
-        {"name": "dense", "x": 1280, "y": 0, "width": 1280, "height": 1024, "dpr": 2}]})");
-    config.close();
-    runInProcess("followsItsScreen", {{QStringLiteral("QT_QPA_PLATFORM"),
-                                       QStringLiteral("offscreen:configfile=") +
-                                           QDir::current().relativeFilePath(config.fileName())}});
-}
-
 // A sign window moved to a screen of another scale shows the picture with that screen's pixels.
+// On a single screen the test runs itself again on two, side by side, at scales 1 and 2.
 void TestScaledPictures::followsItsScreen() {
     const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screens.size() < 2)
-        QSKIP("Needs two screens, which onScreensOfTwoScales gives it.");
+    if (screens.size() < 2) {
+        QVERIFY2(!qEnvironmentVariable("QT_QPA_PLATFORM").contains("configfile"),
+                 "two screens were asked for, and one came");
+        // In the working folder, and named from there: the colon after a Windows drive letter
+        // would end the platform's option.
+        QTemporaryDir folder(QStringLiteral("screens-XXXXXX"));
+        QVERIFY(folder.isValid());
+        QFile config(folder.filePath(QStringLiteral("screens.json")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(R"({"screens": [
+            {"name": "plain", "x": 0, "y": 0, "width": 1280, "height": 1024, "dpr": 1},
+            {"name": "dense", "x": 1280, "y": 0, "width": 1280, "height": 1024, "dpr": 2}]})");
+        config.close();
+        runInProcess("followsItsScreen",
+                     {{QStringLiteral("QT_QPA_PLATFORM"),
+                       QStringLiteral("offscreen:configfile=") +
+                           QDir::current().relativeFilePath(config.fileName())}});
+        return;
+    }
     FakeServices services;
     SignWindow signWindow(services);
     const SignRecord& record = signCatalogue[TreeSign::Ash];
