@@ -71,9 +71,9 @@ QString pdfText(const QString& path, QString* failure) {
     const QTemporaryDir folder;
     const QString text = folder.filePath("text");
     const QString failed = text + ".failed";
-    const QString script = QStringLiteral(
-        "pdftotext -enc UTF-8 \"$0\" \"$1.part\" 2>\"$1.failed.part\" && mv \"$1.part\" \"$1\" "
-        "|| mv \"$1.failed.part\" \"$1.failed\"");
+    const QString script = QStringLiteral("/usr/bin/pdftotext -enc UTF-8 \"$0\" \"$1.part\" "
+                                          "2>\"$1.failed.part\" && mv \"$1.part\" \"$1\" "
+                                          "|| mv \"$1.failed.part\" \"$1.failed\"");
     if (!QProcess::startDetached(QStringLiteral("Z:/bin/sh"),
                                  {"-c", script, unixName(path), unixName(text)})) {
         *failure = "pdftotext could not be started through Wine";
