@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "core/SignCatalogue.h"
+#include "tests/support/ControlChecks.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/LayoutChecks.h"
@@ -164,13 +165,7 @@ void TestMainWindow::colours() {
     QFETCH(QString, control);
     QFETCH(QPoint, at);
     QFETCH(QColor, colour);
-    MainWindow& main = app->mainWindow();
-    main.show();
-    QVERIFY(QTest::qWaitForWindowActive(&main));
-    const QImage frame = main.grab().toImage();
-    const QWidget* widget = main.findChild<QWidget*>(control);
-    QVERIFY(widget);
-    QCOMPARE(frame.pixelColor(widget->mapTo(&main, at)), colour);
+    test::checkColour(app->mainWindow(), control, at, colour);
 }
 
 void TestMainWindow::fonts_data() {
@@ -186,20 +181,12 @@ void TestMainWindow::fonts_data() {
     QTest::newRow("offer") << "fullBrandOffer" << true << true << 8.25;
 }
 
-// The family asked for is the one drawn with: Qt never has to look for a substitute.
 void TestMainWindow::fonts() {
     QFETCH(QString, control);
     QFETCH(bool, bold);
     QFETCH(bool, underline);
     QFETCH(qreal, points);
-    const QWidget* widget = app->mainWindow().findChild<QWidget*>(control);
-    QVERIFY(widget);
-    const QFont font = widget->font();
-    QCOMPARE(font.bold(), bold);
-    QCOMPARE(font.underline(), underline);
-    QCOMPARE(font.pointSizeF(), points);
-    QCOMPARE(QFontInfo(font).family(), font.family());
-    QVERIFY(font.family() == "Verdana" || font.family() == "DejaVu Sans");
+    test::checkFont(app->mainWindow(), control, bold, underline, points);
 }
 
 // Every request goes through the button and, in a second row, through File > Get My Sign.
@@ -717,39 +704,15 @@ void TestMainWindow::tabOrder() {
 }
 
 void TestMainWindow::links_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("address");
-    const QString base = "https://www.orvath.example/rez.php?page=";
-    auto row = [&](const char* control, const char* page) {
-        QTest::newRow(control) << control << (*page ? base + page : QString());
-    };
-    row("onlineHelpAction", "help-web-page");
-    row("visitUsAction", "home-page");
-    row("updateAction", "download-web-page");
-    row("donateAction", "donate");
-    row("makeMoneyAction", ""); // switched off: choosing it is not possible
-    row("forumBanner", "home-page");
-    row("coBrandOffer", "co-brand");
-    row("fullBrandOffer", "fully-branded");
+    test::addSharedLinkRows();
+    QTest::newRow("fullBrandOffer") << "fullBrandOffer"
+                                    << "https://www.orvath.example/rez.php?page=fully-branded";
 }
 
 void TestMainWindow::links() {
     QFETCH(QString, control);
     QFETCH(QString, address);
-    MainWindow& main = app->mainWindow();
-    main.show();
-    if (auto* action = main.findChild<QAction*>(control)) {
-        QCOMPARE(action->isEnabled(), !address.isEmpty());
-        action->trigger();
-    } else {
-        auto* label = main.findChild<QLabel*>(control);
-        QVERIFY(label);
-        label->raise();
-        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
-        QTest::mouseClick(label, Qt::LeftButton);
-    }
-    QCOMPARE(services->openedAddresses(), address.isEmpty() ? QStringList() : QStringList{address});
-    QVERIFY(main.isVisible()); // the window stays as it was
+    test::checkLink(app->mainWindow(), *services, control, address);
 }
 
 void TestMainWindow::rightClickOpensNothing() {

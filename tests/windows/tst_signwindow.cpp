@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "core/SignCatalogue.h"
+#include "tests/support/ControlChecks.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeServices.h"
 #include "tests/support/LayoutChecks.h"
@@ -112,13 +113,7 @@ void TestSignWindow::colours() {
     QFETCH(QPoint, at);
     QFETCH(QColor, colour);
     requestSign(1, 9);
-    SignWindow& window = app->signWindow();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    const QImage frame = window.grab().toImage();
-    const QWidget* widget = window.findChild<QWidget*>(control);
-    QVERIFY(widget);
-    QCOMPARE(frame.pixelColor(widget->mapTo(&window, at)), colour);
+    test::checkColour(app->signWindow(), control, at, colour);
 }
 
 void TestSignWindow::fonts_data() {
@@ -136,20 +131,12 @@ void TestSignWindow::fonts_data() {
     QTest::newRow("button") << "printButton" << true << false << 8.25;
 }
 
-// The family asked for is the one drawn with: Qt never has to look for a substitute.
 void TestSignWindow::fonts() {
     QFETCH(QString, control);
     QFETCH(bool, bold);
     QFETCH(bool, underline);
     QFETCH(qreal, points);
-    const QWidget* widget = app->signWindow().findChild<QWidget*>(control);
-    QVERIFY(widget);
-    const QFont font = widget->font();
-    QCOMPARE(font.bold(), bold);
-    QCOMPARE(font.underline(), underline);
-    QCOMPARE(font.pointSizeF(), points);
-    QCOMPARE(QFontInfo(font).family(), font.family());
-    QVERIFY(font.family() == "Verdana" || font.family() == "DejaVu Sans");
+    test::checkFont(app->signWindow(), control, bold, underline, points);
 }
 
 void TestSignWindow::showsEveryItem_data() {
@@ -258,38 +245,13 @@ void TestSignWindow::secondRequestLeavesNoTrace() {
 }
 
 void TestSignWindow::links_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("address");
-    const QString base = "https://www.orvath.example/rez.php?page=";
-    auto row = [&](const char* control, const char* page) {
-        QTest::newRow(control) << control << (*page ? base + page : QString());
-    };
-    row("onlineHelpAction", "help-web-page");
-    row("visitUsAction", "home-page");
-    row("updateAction", "download-web-page");
-    row("donateAction", "donate");
-    row("makeMoneyAction", ""); // switched off: choosing it is not possible
-    row("forumBanner", "home-page");
-    row("coBrandOffer", "co-brand");
+    test::addSharedLinkRows();
 }
 
 void TestSignWindow::links() {
     QFETCH(QString, control);
     QFETCH(QString, address);
-    SignWindow& window = app->signWindow();
-    window.show();
-    if (auto* action = window.findChild<QAction*>(control)) {
-        QCOMPARE(action->isEnabled(), !address.isEmpty());
-        action->trigger();
-    } else {
-        auto* label = window.findChild<QLabel*>(control);
-        QVERIFY(label);
-        label->raise();
-        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
-        QTest::mouseClick(label, Qt::LeftButton);
-    }
-    QCOMPARE(services->openedAddresses(), address.isEmpty() ? QStringList() : QStringList{address});
-    QVERIFY(window.isVisible()); // the window stays as it was
+    test::checkLink(app->signWindow(), *services, control, address);
 }
 
 QTEST_MAIN(TestSignWindow)
